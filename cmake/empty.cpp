@@ -1,0 +1,1 @@
+// Keeps a library valid while a layer has no sources of its own yet.
