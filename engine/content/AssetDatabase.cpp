@@ -1,0 +1,93 @@
+#include "engine/content/AssetDatabase.h"
+
+#include "engine/content/Asset.h"
+#include "engine/content/ContentFile.h"
+#include "engine/content/LoadContext.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace engine {
+
+AssetDatabase::AssetDatabase(Runtime& runtime) : AssetDatabase(runtime.Options().contentRoot) {}
+
+AssetDatabase::AssetDatabase(std::string contentRoot) : _root(std::move(contentRoot)) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+Asset* AssetDatabase::Load(const std::string& path, std::string* error) {
+    try {
+        return &ReadAsset(path);
+    } catch (const ContentError& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+Asset& AssetDatabase::LoadOrFail(const std::string& path, const LoadContext& referrer) {
+    if (!ContentFile::Exists(_root, path)) referrer.Fail("no asset at \"" + path + "\"");
+    return ReadAsset(path);
+}
+
+Asset& AssetDatabase::ReadAsset(const std::string& path) {
+    if (const auto it = _assets.find(path); it != _assets.end()) return *it->second;
+
+    LoadContext ctx(path, this);
+    const Json document = ContentFile::Read(_root, path, ctx);
+    const std::string typeName = ContentFile::TypeName(document, ctx);
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (!type || !type->isAsset || !type->create) ctx.Fail("\"" + typeName + "\" is not an asset type");
+
+    std::unique_ptr<Object> created = type->create();
+    auto* asset = static_cast<Asset*>(created.release());
+    asset->_path = path;
+    // In the table before its fields are read, so assets may refer to each other.
+    _assets.emplace(path, std::unique_ptr<Asset>(asset));
+    try {
+        if (const Json* guid = json::Member(document, "guid")) {
+            if (!guid->is_string()) ctx.Fail("the guid must be text");
+            asset->_guid = guid->get<std::string>();
+            if (!_byGuid.emplace(asset->_guid, asset).second) ctx.Fail("the guid " + asset->_guid + " is used twice");
+        }
+        asset->ReadContent(document, ctx);
+        ctx.ResolveReferences();
+        asset->Validate(ctx);
+    } catch (const ContentError&) {
+        if (!asset->_guid.empty() && _byGuid[asset->_guid] == asset) _byGuid.erase(asset->_guid);
+        _assets.erase(path);
+        throw;
+    }
+    return *asset;
+}
+
+std::optional<std::string> AssetDatabase::LoadFolder(const std::string& folder) {
+    const std::filesystem::path base = std::filesystem::path(_root) / folder;
+    if (!std::filesystem::is_directory(base)) return std::nullopt;
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            paths.push_back(std::filesystem::relative(entry.path(), _root).generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths) {
+        std::string error;
+        if (!Load(path, &error)) return error;
+    }
+    return std::nullopt;
+}
+
+Asset* AssetDatabase::FindByGuid(const std::string& guid) const {
+    const auto it = _byGuid.find(guid);
+    return it == _byGuid.end() ? nullptr : it->second;
+}
+
+}  // namespace engine
+
+namespace {
+[[maybe_unused]] const bool registered = engine::RegisterService<engine::AssetDatabase>(0);
+}

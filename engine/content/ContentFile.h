@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/content/Json.h"
+
+#include <string>
+
+namespace engine {
+
+class LoadContext;
+
+// Reading a content file: the JSON, its format version and its type.
+class ContentFile {
+public:
+    static constexpr int FORMAT_VERSION = 1;
+
+    static bool Exists(const std::string& root, const std::string& path);
+    // The parsed file; a missing file, bad JSON or another format version fails through ctx.
+    static Json Read(const std::string& root, const std::string& path, const LoadContext& ctx);
+    static std::string TypeName(const Json& document, const LoadContext& ctx);
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/content/Json.h"
+#include "engine/content/LoadContext.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// Reads one kind of field value from content. read throws through ctx.Fail on a bad value.
+struct FieldCodec {
+    const char* kind;
+    void (*read)(void* member, const Json& value, LoadContext& ctx);
+};
+
+template <class V, class Enable = void>
+struct Codec {
+    static_assert(sizeof(V) == 0, "no content codec for this field type");
+};
+
+#define BW_DECLARE_CODEC(Type)             \
+    template <>                            \
+    struct Codec<Type> {                   \
+        static const FieldCodec& Get();    \
+    };
+BW_DECLARE_CODEC(bool)
+BW_DECLARE_CODEC(int)
+BW_DECLARE_CODEC(float)
+BW_DECLARE_CODEC(std::string)
+BW_DECLARE_CODEC(Vector2)
+BW_DECLARE_CODEC(Vector3)
+BW_DECLARE_CODEC(Quaternion)
+BW_DECLARE_CODEC(Color)
+#undef BW_DECLARE_CODEC
+
+// Non-template pieces the templates below share.
+namespace content {
+int ReadInt(const Json& value, LoadContext& ctx);
+// A reference by id to an object or component in the same file; null leaves it empty.
+void ReadReference(const Json& value, LoadContext& ctx, LoadContext::Resolver resolve,
+                   LoadContext::Assign assign, std::string expected);
+// An asset by path under content/; null gives null.
+Asset* ReadAssetPath(const Json& value, LoadContext& ctx);
+void RequireArray(const Json& value, LoadContext& ctx);
+// Reads every member of a JSON object into the fields of a type; a member that names no field
+// fails, unless it is one of the reserved keys.
+void ReadFields(const TypeInfo& type, void* owner, const Json& object, LoadContext& ctx,
+                std::initializer_list<const char*> reserved = {});
+}  // namespace content
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static const FieldCodec& Get() {
+        static const FieldCodec codec{"a whole number", [](void* m, const Json& v, LoadContext& ctx) {
+                                          *static_cast<E*>(m) = static_cast<E>(content::ReadInt(v, ctx));
+                                      }};
+        return codec;
+    }
+};
+
+template <class V>
+struct Codec<std::vector<V>> {
+    static const FieldCodec& Get() {
+        static const FieldCodec codec{"a list", [](void* m, const Json& v, LoadContext& ctx) {
+                                          content::RequireArray(v, ctx);
+                                          auto& list = *static_cast<std::vector<V>*>(m);
+                                          list.clear();
+                                          list.resize(json::Size(v));
+                                          // Deferred references keep element addresses: no resizing after this.
+                                          for (size_t i = 0; i < list.size(); ++i) {
+                                              Codec<V>::Get().read(&list[i], json::At(v, i), ctx);
+                                          }
+                                      }};
+        return codec;
+    }
+};
+
+template <class T>
+Object* ResolveAs(Object& object) {
+    if (auto* typed = dynamic_cast<T*>(&object)) return typed;
+    if constexpr (!std::is_same_v<T, GameObject>) {
+        if (auto* go = dynamic_cast<GameObject*>(&object)) return dynamic_cast<Object*>(go->GetComponent<T>());
+    }
+    return nullptr;
+}
+
+template <class T>
+struct Codec<Ref<T>> {
+    static const FieldCodec& Get() {
+        static const FieldCodec codec{"an object id", [](void* m, const Json& v, LoadContext& ctx) {
+                                          auto* ref = static_cast<Ref<T>*>(m);
+                                          content::ReadReference(
+                                              v, ctx, &ResolveAs<T>,
+                                              [ref](Object* o) { *ref = Ref<T>(dynamic_cast<T*>(o)); },
+                                              typeid(T).name());
+                                      }};
+        return codec;
+    }
+};
+
+template <class T>
+struct Codec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static const FieldCodec& Get() {
+        static const FieldCodec codec{"an asset path", [](void* m, const Json& v, LoadContext& ctx) {
+                                          Asset* asset = content::ReadAssetPath(v, ctx);
+                                          T* typed = dynamic_cast<T*>(asset);
+                                          if (asset && !typed) ctx.Fail("the asset is not of the field's type");
+                                          *static_cast<T**>(m) = typed;
+                                      }};
+        return codec;
+    }
+};
+
+template <class C>
+class TypeBuilder;
+
+// A plain struct with `static void Describe(TypeBuilder<S>&)` reads as a JSON object of its fields.
+template <class S>
+    requires(!std::is_base_of_v<Object, S> && requires(TypeBuilder<S>& t) { S::Describe(t); })
+struct Codec<S> {
+    static const TypeInfo& Info();
+    static const FieldCodec& Get() {
+        static const FieldCodec codec{"an object", [](void* m, const Json& v, LoadContext& ctx) {
+                                          content::ReadFields(Info(), m, v, ctx);
+                                      }};
+        return codec;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/content/FieldCodec.h"
+
+#include "engine/content/AssetDatabase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace engine {
+
+namespace json {
+bool IsArray(const Json& value) { return value.is_array(); }
+bool IsObject(const Json& value) { return value.is_object(); }
+bool IsNull(const Json& value) { return value.is_null(); }
+size_t Size(const Json& value) { return value.size(); }
+const Json& At(const Json& array, size_t index) { return array.at(index); }
+
+const Json* Member(const Json& object, const std::string& name) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+void ForEachMember(const Json& object, void (*visit)(void*, const std::string&, const Json&), void* user) {
+    for (const auto& [name, value] : object.items()) visit(user, name, value);
+}
+
+std::string Describe(const Json& value) {
+    std::string text = value.dump();
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+}  // namespace json
+
+namespace {
+
+float ReadFloat(const Json& value, LoadContext& ctx) {
+    if (!value.is_number()) ctx.Fail("expected a number, found " + json::Describe(value));
+    return value.get<float>();
+}
+
+std::vector<float> ReadFloats(const Json& value, size_t count, LoadContext& ctx) {
+    if (!value.is_array() || value.size() != count) {
+        ctx.Fail("expected a list of " + std::to_string(count) + " numbers, found " + json::Describe(value));
+    }
+    std::vector<float> floats;
+    for (const Json& v : value) floats.push_back(ReadFloat(v, ctx));
+    return floats;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+Color ReadHexColor(const std::string& text, LoadContext& ctx) {
+    const auto fail = [&] { ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\""); };
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') fail();
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t c = 0; 1 + 2 * c < text.size(); ++c) {
+        const int hi = HexDigit(text[1 + 2 * c]);
+        const int lo = HexDigit(text[2 + 2 * c]);
+        if (hi < 0 || lo < 0) fail();
+        channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace
+
+#define BW_DEFINE_CODEC(Type, kindText, body)                                                \
+    const FieldCodec& Codec<Type>::Get() {                                                   \
+        static const FieldCodec codec{kindText, [](void* m, const Json& v, LoadContext& ctx) { \
+                                          *static_cast<Type*>(m) = body;                     \
+                                      }};                                                    \
+        return codec;                                                                        \
+    }
+
+BW_DEFINE_CODEC(bool, "true or false",
+                (v.is_boolean() ? v.get<bool>() : (ctx.Fail("expected true or false, found " + json::Describe(v)), false)))
+BW_DEFINE_CODEC(int, "a whole number", content::ReadInt(v, ctx))
+BW_DEFINE_CODEC(float, "a number", ReadFloat(v, ctx))
+BW_DEFINE_CODEC(std::string, "text",
+                (v.is_string() ? v.get<std::string>() : (ctx.Fail("expected text, found " + json::Describe(v)), std::string())))
+BW_DEFINE_CODEC(Vector2, "[x, y]", ([&] {
+                    const auto f = ReadFloats(v, 2, ctx);
+                    return Vector2{f[0], f[1]};
+                }()))
+BW_DEFINE_CODEC(Vector3, "[x, y, z]", ([&] {
+                    const auto f = ReadFloats(v, 3, ctx);
+                    return Vector3{f[0], f[1], f[2]};
+                }()))
+// Rotations are written as Euler angles in degrees, [x, y, z].
+BW_DEFINE_CODEC(Quaternion, "[x, y, z] in degrees", ([&] {
+                    const auto f = ReadFloats(v, 3, ctx);
+                    return Quaternion::Euler(f[0], f[1], f[2]);
+                }()))
+BW_DEFINE_CODEC(Color, "a colour", ([&] {
+                    if (v.is_string()) return ReadHexColor(v.get<std::string>(), ctx);
+                    if (v.is_array() && v.size() == 3) {
+                        const auto f = ReadFloats(v, 3, ctx);
+                        return Color{f[0], f[1], f[2], 1.0f};
+                    }
+                    const auto f = ReadFloats(v, 4, ctx);
+                    return Color{f[0], f[1], f[2], f[3]};
+                }()))
+#undef BW_DEFINE_CODEC
+
+namespace content {
+
+int ReadInt(const Json& value, LoadContext& ctx) {
+    if (!value.is_number_integer()) ctx.Fail("expected a whole number, found " + json::Describe(value));
+    const auto n = value.get<int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+        ctx.Fail("the number " + std::to_string(n) + " is out of range");
+    }
+    return static_cast<int>(n);
+}
+
+void ReadReference(const Json& value, LoadContext& ctx, LoadContext::Resolver resolve, LoadContext::Assign assign,
+                   std::string expected) {
+    if (value.is_null()) return;
+    if (!value.is_string()) ctx.Fail("expected an object id, found " + json::Describe(value));
+    ctx.DeferReference(value.get<std::string>(), std::move(resolve), std::move(assign), std::move(expected));
+}
+
+Asset* ReadAssetPath(const Json& value, LoadContext& ctx) {
+    if (value.is_null()) return nullptr;
+    if (!value.is_string()) ctx.Fail("expected an asset path, found " + json::Describe(value));
+    if (!ctx.Assets()) ctx.Fail("assets cannot be referenced here");
+    return &ctx.Assets()->LoadOrFail(value.get<std::string>(), ctx);
+}
+
+void RequireArray(const Json& value, LoadContext& ctx) {
+    if (!value.is_array()) ctx.Fail("expected a list, found " + json::Describe(value));
+}
+
+void ReadFields(const TypeInfo& type, void* owner, const Json& object, LoadContext& ctx,
+                std::initializer_list<const char*> reserved) {
+    if (!object.is_object()) ctx.Fail("expected an object of fields, found " + json::Describe(object));
+    for (const auto& [name, value] : object.items()) {
+        if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return name == r; }) != reserved.end()) {
+            continue;
+        }
+        ctx.SetField(type.name + "." + name);
+        const FieldInfo* field = type.FindField(name);
+        if (!field) ctx.Fail("no such field");
+        field->codec->read(field->access(owner), value, ctx);
+    }
+    ctx.SetField("");
+}
+
+}  // namespace content
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/content/LoadContext.h"
+
+#include "engine/object/Object.h"
+
+namespace engine {
+
+std::string LoadContext::Where() const {
+    std::string where = _file;
+    if (!_object.empty()) where += ": object \"" + _object + "\"";
+    if (!_field.empty()) where += ", field \"" + _field + "\"";
+    return where;
+}
+
+void LoadContext::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
+
+void LoadContext::DeclareId(const std::string& id, Object& object) {
+    if (!_ids.emplace(id, &object).second) Fail("the id \"" + id + "\" is used twice");
+}
+
+Object* LoadContext::FindId(const std::string& id) const {
+    const auto it = _ids.find(id);
+    return it == _ids.end() ? nullptr : it->second;
+}
+
+void LoadContext::DeferReference(std::string id, Resolver resolve, Assign assign, std::string expected) {
+    _pending.push_back({std::move(id), std::move(resolve), std::move(assign), std::move(expected), _object, _field});
+}
+
+void LoadContext::ResolveReferences() {
+    for (Pending& pending : _pending) {
+        _object = pending.object;
+        _field = pending.field;
+        Object* target = FindId(pending.id);
+        if (!target) Fail("no object or component has the id \"" + pending.id + "\"");
+        Object* resolved = pending.resolve(*target);
+        if (!resolved) Fail("the object \"" + pending.id + "\" is not of the field's type");
+        pending.assign(resolved);
+    }
+    _pending.clear();
+    _object.clear();
+    _field.clear();
+}
+
+}  // namespace engine

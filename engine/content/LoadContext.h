@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/content/ContentError.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetDatabase;
+class Object;
+
+// Where the loader is in a content file (for messages), the ids declared in it, and the object
+// references waiting for every object of the file to exist.
+class LoadContext {
+public:
+    LoadContext(std::string file, AssetDatabase* assets) : _file(std::move(file)), _assets(assets) {}
+
+    const std::string& File() const { return _file; }
+    AssetDatabase* Assets() const { return _assets; }
+
+    // The object and field the loader is reading now; they appear in every message.
+    void SetObject(std::string path) { _object = std::move(path); }
+    const std::string& ObjectPath() const { return _object; }
+    void SetField(std::string field) { _field = std::move(field); }
+
+    // Throws a ContentError naming the file, object and field.
+    [[noreturn]] void Fail(const std::string& what) const;
+    std::string Where() const;
+
+    void DeclareId(const std::string& id, Object& object);
+    Object* FindId(const std::string& id) const;
+
+    // Assigns the object of that id once the whole file is built; accepts says whether it is of
+    // the field's type (given an object with that id, accepts may pick one of its components).
+    using Resolver = std::function<Object*(Object&)>;
+    using Assign = std::function<void(Object*)>;
+    void DeferReference(std::string id, Resolver resolve, Assign assign, std::string expected);
+    void ResolveReferences();
+
+private:
+    struct Pending {
+        std::string id;
+        Resolver resolve;
+        Assign assign;
+        std::string expected;
+        std::string object;
+        std::string field;
+    };
+
+    std::string _file;
+    AssetDatabase* _assets;
+    std::string _object;
+    std::string _field;
+    std::map<std::string, Object*> _ids;
+    std::vector<Pending> _pending;
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+Runtime* g_current = nullptr;
+
+std::vector<ServiceFactory>& Factories() {
+    static std::vector<ServiceFactory> factories;
+    return factories;
+}
+
+// The most physics steps one frame may run, so a long frame cannot snowball.
+constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+
+}  // namespace
+
+void RegisterServiceFactory(ServiceFactory factory) { Factories().push_back(std::move(factory)); }
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _random(_options.seed) {
+    assert(g_current == nullptr && "one runtime at a time");
+    g_current = this;
+    _scenes = std::make_unique<SceneManager>(*this);
+    std::vector<ServiceFactory> factories = Factories();
+    std::stable_sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (const ServiceFactory& factory : factories) {
+        _services.push_back(factory.create(*this));
+        _serviceIndex.emplace(factory.type, _services.back().get());
+    }
+}
+
+Runtime::~Runtime() {
+    _scenes->Clear();
+    FlushDestroys();
+    _objects.clear();
+    _services.clear();
+    g_current = nullptr;
+}
+
+Runtime& Runtime::Get() {
+    assert(g_current != nullptr);
+    return *g_current;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+GameObject& Runtime::CreateObject(std::string name, Scene* scene) {
+    GameObject& object = CreateDormantObject(std::move(name), scene);
+    Wake(object);
+    return object;
+}
+
+GameObject& Runtime::CreateDormantObject(std::string name, Scene* scene) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    object->_storeIndex = _objects.size();
+    object->_scene = scene ? scene : &_scenes->ActiveScene();
+    object->_scene->_roots.push_back(object.get());
+    _objects.push_back(std::move(object));
+    return *_objects.back();
+}
+
+void Runtime::Wake(GameObject& root) {
+    std::vector<GameObject*> tree{&root};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->_dormant = false;
+        for (Transform* child : tree[i]->GetTransform().Children()) tree.push_back(&child->Owner());
+    }
+    root.RefreshActivity();
+}
+
+void Runtime::Destroy(GameObject& object) {
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    _pendingDestroy.push_back(object.GetHandle());
+}
+
+void Runtime::Destroy(Component& component) { _pendingDestroy.push_back(component.GetHandle()); }
+
+void Runtime::DestroyImmediate(GameObject& object) {
+    DestroyTree(object);
+    DeleteObject(object);
+}
+
+void Runtime::AddLive(Component& component) {
+    component._liveIndex = static_cast<int>(_live.size());
+    _live.push_back(&component);
+}
+
+void Runtime::RemoveLive(Component& component) {
+    if (component._liveIndex < 0) return;
+    _live[static_cast<size_t>(component._liveIndex)] = nullptr;
+    component._liveIndex = -1;
+    _liveHasHoles = true;
+}
+
+void Runtime::CompactLive() {
+    if (!_liveHasHoles) return;
+    std::erase(_live, nullptr);
+    for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = static_cast<int>(i);
+    _liveHasHoles = false;
+}
+
+void Runtime::QueueStart(Component& component) { _pendingStart.push_back(component.GetHandle()); }
+
+void Runtime::RunPendingStarts() {
+    // A start may enable more components; their start runs in this same pass.
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        auto* component = dynamic_cast<Component*>(FindObject(_pendingStart[i]));
+        if (!component || component->_started || !component->_live) continue;
+        component->_started = true;
+        component->Start();
+    }
+    _pendingStart.clear();
+}
+
+template <class Hook>
+void Runtime::ForEachLive(Hook hook, bool startedOnly) {
+    // Components enabled during the walk are appended past the count and wait for next frame.
+    const size_t count = _live.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _live[i];
+        if (component && (!startedOnly || component->_started)) hook(*component);
+    }
+    CompactLive();
+}
+
+void Runtime::FixedSteps() {
+    const float step = _time.FixedDeltaTime();
+    _fixedAccumulator += _time.DeltaTime();
+    for (int n = 0; _fixedAccumulator >= step && n < MAX_FIXED_STEPS_PER_FRAME; ++n) {
+        _fixedAccumulator -= step;
+        ForEachLive([](Component& c) { c.FixedUpdate(); }, true);
+        for (auto& service : _services) service->FixedStep(step);
+    }
+    if (_fixedAccumulator >= step) _fixedAccumulator = 0.0;  // dropped: the frame was too long
+}
+
+void Runtime::Tick(float realSeconds) {
+    _time.BeginFrame(realSeconds);
+    _queue.Drain();
+    _scenes->ProcessPending();
+    for (auto& service : _services) service->BeginFrame();
+    RunPendingStarts();
+    FixedSteps();
+    RunPendingStarts();
+    ForEachLive([](Component& c) { c.Update(); }, true);
+    _routines.Step(_time.FrameCount(), _time.TimeSinceStart(), _time.RealtimeSinceStartup());
+    ForEachLive([](Component& c) { c.LateUpdate(); }, true);
+    for (auto& service : _services) service->Animate(_time.DeltaTime());
+    for (auto& service : _services) service->AfterAnimation();
+    for (auto& service : _services) service->Render();
+    FlushDestroys();
+    for (auto& service : _services) service->EndFrame();
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); }, false);
+}
+
+void Runtime::FlushDestroys() {
+    // A destroy hook may ask for more destroys; they are flushed in the same pass.
+    for (size_t i = 0; i < _pendingDestroy.size(); ++i) {
+        Object* target = FindObject(_pendingDestroy[i]);
+        if (auto* object = dynamic_cast<GameObject*>(target)) {
+            DestroyImmediate(*object);
+        } else if (auto* component = dynamic_cast<Component*>(target)) {
+            DestroyComponentNow(*component);
+        }
+    }
+    _pendingDestroy.clear();
+}
+
+void Runtime::DestroyTree(GameObject& object) {
+    if (object._destroying) return;
+    object._destroying = true;
+    object.RefreshActivity();  // disable hooks for the whole subtree
+    std::vector<GameObject*> tree{&object};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->_destroying = true;
+        for (Transform* child : tree[i]->GetTransform().Children()) tree.push_back(&child->Owner());
+    }
+    for (GameObject* node : tree) {
+        for (const auto& c : node->_components) {
+            if (c->_awoken) c->OnDestroy();
+        }
+    }
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    GameObject& owner = component.Owner();
+    component._destroying = true;
+    component.Sync();
+    if (component._awoken) component.OnDestroy();
+    auto& list = owner._components;
+    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
+}
+
+void Runtime::DeleteObject(GameObject& object) {
+    // Children go first so no transform points at a deleted parent.
+    while (object.GetTransform().ChildCount() > 0) DeleteObject(object.GetTransform().GetChild(0)->Owner());
+    object.GetTransform().DetachFromParent();
+    if (object._scene) std::erase(object._scene->_roots, &object);
+    const size_t index = object._storeIndex;
+    std::swap(_objects[index], _objects.back());
+    _objects[index]->_storeIndex = index;
+    _objects.pop_back();
+}
+
+}  // namespace engine
