@@ -20,6 +20,8 @@ protected:
 
     engine::Runtime& Rt() { return *_runtime; }
     void Frames(int count);
+    // Ends the runtime early, for fixtures whose members must outlive every component.
+    void ShutDown() { _runtime.reset(); }
 
 private:
     std::unique_ptr<engine::Runtime> _runtime;
