@@ -51,6 +51,11 @@ Runtime& Runtime::Get() {
 
 Runtime* Runtime::Current() { return g_current; }
 
+platform::Platform& Runtime::Platform() const {
+    assert(_options.platform != nullptr && "this runtime was made without platform services");
+    return *_options.platform;
+}
+
 GameObject& Runtime::CreateObject(std::string name, Scene* scene) {
     GameObject& object = CreateDormantObject(std::move(name), scene);
     Wake(object);

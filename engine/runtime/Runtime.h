@@ -40,6 +40,9 @@ public:
     MainThreadQueue& Queue() { return _queue; }
     SceneManager& Scenes() { return *_scenes; }
     RoutineScheduler& Routines() { return _routines; }
+    // The data folder, preferences, save store and wall clock; set by the app (and by tests
+    // that need them).
+    platform::Platform& Platform() const;
 
     template <class T>
     T* Service() const {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+namespace platform {
+class Platform;
+class ScriptedClock;
+}  // namespace platform
+
+namespace app {
+
+// One run of the game: the platform services, the runtime on the shipped content, and the frame
+// loop, headless or in a window, optionally driven by a script.
+class Application {
+public:
+    static constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+
+    explicit Application(AppOptions options);
+    ~Application();
+
+    // Runs until the frame or time budget is spent, the script ends or the game quits; the exit
+    // status: 0 for a clean end, 1 for content that cannot be used, 2 for a bad script.
+    int Run();
+
+    engine::Runtime& Runtime() { return *_runtime; }
+    platform::Platform& Platform() { return *_platform; }
+    // The clock of a headless run, which scripts may set; null in a window.
+    platform::ScriptedClock* ScriptClock() { return _scriptClock; }
+    uint64_t FramesRun() const { return _framesRun; }
+    // Runs one frame.
+    void Frame();
+
+private:
+    bool CheckContent();
+    bool BudgetSpent() const;
+
+    AppOptions _options;
+    std::string _contentRoot;
+    ScriptSteps _steps;
+    std::unique_ptr<platform::Platform> _platform;
+    platform::ScriptedClock* _scriptClock = nullptr;
+    std::unique_ptr<engine::Runtime> _runtime;
+    uint64_t _framesRun = 0;
+};
+
+}  // namespace app

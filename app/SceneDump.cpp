@@ -1,0 +1,52 @@
+#include "app/SceneDump.h"
+
+#include "app/Application.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/object/Component.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/Platform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <typeinfo>
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string TypeName(const engine::Component& component) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().TypeOf(component);
+    return type ? type->name : typeid(component).name();
+}
+
+Json DumpObject(const engine::GameObject& object) {
+    Json components = Json::array();
+    for (const auto& c : object.Components()) components.push_back(TypeName(*c));
+    Json children = Json::array();
+    for (const engine::Transform* child : object.GetTransform().Children()) children.push_back(DumpObject(child->Owner()));
+    return Json{{"name", object.Name()},
+                {"active", object.ActiveSelf()},
+                {"activeInHierarchy", object.ActiveInHierarchy()},
+                {"components", components},
+                {"children", children}};
+}
+
+}  // namespace
+
+std::string DumpGame(Application& app) {
+    engine::Runtime& runtime = app.Runtime();
+    Json scenes = Json::array();
+    for (const engine::Scene* scene : runtime.Scenes().LoadedScenes()) {
+        Json objects = Json::array();
+        for (const engine::GameObject* root : scene->Roots()) objects.push_back(DumpObject(*root));
+        scenes.push_back(Json{{"name", scene->Name()}, {"objects", objects}});
+    }
+    Json dump{{"frame", app.FramesRun()},
+              {"clock", app.Platform().WallClock().Now().ToString()},
+              {"scenes", scenes}};
+    return dump.dump(2);
+}
+
+}  // namespace app
