@@ -23,7 +23,7 @@ Json ContentFile::Read(const std::string& root, const std::string& path, const L
     if (document.is_discarded()) {
         // Parse again with exceptions on, only to say where the JSON breaks.
         try {
-            (void)Json::parse(text.str());
+            [[maybe_unused]] const Json strict = Json::parse(text.str());
         } catch (const Json::parse_error& e) {
             ctx.Fail(std::string("bad JSON: ") + e.what());
         }

@@ -62,7 +62,8 @@ public:
 
 private:
     template <size_t... I>
-    static void Call(const std::function<void(A...)>& listener, std::span<const Value> payload, std::index_sequence<I...>) {
+    static void Call(const std::function<void(A...)>& listener, [[maybe_unused]] std::span<const Value> payload,
+                     std::index_sequence<I...>) {
         listener(FromValue<std::decay_t<A>>(payload[I])...);
     }
 };
