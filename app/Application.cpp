@@ -38,6 +38,13 @@ Application::Application(AppOptions options)
     const std::optional<std::filesystem::path> dataDir =
         _options.dataDir ? std::optional<std::filesystem::path>(*_options.dataDir) : std::nullopt;
     _platform = std::make_unique<platform::Platform>(platform::DataFolder::Resolve(dataDir), std::move(clock));
+    if (_options.headless) {
+        // No browser pops up from a headless run: the address only goes to the log.
+        _platform->Urls().SetHandler([](const std::string& url) {
+            platform::Log::Info("Would open " + url);
+            return platform::Status::Ok();
+        });
+    }
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.headless = _options.headless;
@@ -81,6 +88,7 @@ bool Application::BudgetSpent() const {
 }
 
 void Application::Frame() {
+    _platform->Poll();
     _runtime->Tick(HEADLESS_FRAME_SECONDS);
     if (_scriptClock) _scriptClock->Advance(HEADLESS_FRAME_SECONDS);
     ++_framesRun;

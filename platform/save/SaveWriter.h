@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/save/MostDerived.h"
+#include "platform/save/SaveValues.h"
+#include "platform/time/DateTime.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+namespace platform {
+
+// Appends the named properties of one record, in the order written. Names are unique within a
+// record. A nested record is written by the serializer registered for its dynamic type.
+class SaveWriter {
+public:
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    // Text; nullopt writes null.
+    void WriteText(std::string_view name, const std::optional<std::string>& value);
+    // A 32-bit integer; enumerations go as their numbers.
+    void WriteInt(std::string_view name, std::int32_t value);
+    // A float, kept as the shortest text that reads back the same; NaN and infinities as text.
+    void WriteFloat(std::string_view name, float value);
+    void WriteBool(std::string_view name, bool value);
+    // "YYYY-MM-DDTHH:MM:SS", local and naive.
+    void WriteDateTime(std::string_view name, const DateTime& value);
+    // [x, y, z] and [x, y, z, w].
+    void WriteVector3(std::string_view name, const SaveVector3& value);
+    void WriteQuaternion(std::string_view name, const SaveQuaternion& value);
+    void WriteBoolArray(std::string_view name, const std::vector<bool>& values);
+    void WriteDateTimeArray(std::string_view name, const std::vector<DateTime>& values);
+    void WriteTextArray(std::string_view name, const std::vector<std::string>& values);
+
+    // A nested record through its type's serializer; null writes null.
+    template <class T>
+    void WriteRecord(std::string_view name, const T* record) {
+        if (record == nullptr) {
+            WriteNull(name);
+            return;
+        }
+        WriteRecordErased(name, typeid(*record), detail::MostDerivedAddress(*record));
+    }
+
+    // An array of records, element by element through the element type's serializer; null writes null.
+    template <class T>
+    void WriteRecordArray(std::string_view name, const std::vector<T>* records) {
+        if (records == nullptr) {
+            WriteNull(name);
+            return;
+        }
+        WriteRecordArrayErased(name, typeid(T), records->size(),
+                               [records](std::size_t index) -> const void* { return &(*records)[index]; });
+    }
+
+private:
+    friend class SaveStore;
+
+    struct State {
+        std::string key;
+        std::string failure;
+    };
+
+    SaveWriter(nlohmann::ordered_json& record, std::string_view key);
+    SaveWriter(nlohmann::ordered_json& record, State& state, std::string path);
+
+    const std::string& Failure() const { return _state->failure; }
+    void WriteNull(std::string_view name);
+    void WriteRecordErased(std::string_view name, std::type_index type, const void* record);
+    void WriteRecordArrayErased(std::string_view name, std::type_index elementType, std::size_t count,
+                                const std::function<const void*(std::size_t)>& element);
+    // Writes a record into `target`; false (with the failure kept) when its type has no serializer.
+    bool WriteNested(nlohmann::ordered_json& target, const std::string& path, std::type_index type,
+                     const void* record);
+    void Put(std::string_view name, nlohmann::ordered_json value);
+
+    nlohmann::ordered_json* _record;
+    State _ownState;
+    State* _state;
+    std::string _path;
+};
+
+}  // namespace platform

@@ -1,0 +1,428 @@
+#include "platform/fs/Files.h"
+#include "platform/save/SaveSerializer.h"
+#include "platform/save/SaveStore.h"
+#include "tests/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+using namespace platform;
+using platform::test::TempFolder;
+
+namespace {
+
+struct Pose {
+    SaveVector3 position;
+    SaveQuaternion rotation;
+    bool operator==(const Pose&) const = default;
+};
+
+class PoseSerializer final : public SaveSerializer<Pose> {
+public:
+    void Write(SaveWriter& writer, const Pose& pose) const override {
+        writer.WriteVector3("SavPosition", pose.position);
+        writer.WriteQuaternion("SavRotation", pose.rotation);
+    }
+    void ReadInto(SaveReader& reader, Pose& pose) const override {
+        while (reader.Next()) {
+            if (reader.Name() == "SavPosition") {
+                reader.ReadVector3(pose.position);
+            } else if (reader.Name() == "SavRotation") {
+                reader.ReadQuaternion(pose.rotation);
+            } else {
+                reader.Skip();
+            }
+        }
+    }
+};
+const PoseSerializer POSE_SERIALIZER;
+
+// One property of every kind, nulls included.
+struct Everything {
+    std::optional<std::string> name;
+    std::optional<std::string> nickname;
+    std::int32_t coins = 0;
+    float volume = 0;
+    bool muted = false;
+    DateTime since;
+    SaveVector3 position;
+    SaveQuaternion rotation;
+    std::vector<bool> flags;
+    std::vector<DateTime> claims;
+    std::vector<std::string> tags;
+    std::optional<Pose> pose;
+    std::optional<Pose> lastPose;
+    std::optional<std::vector<Pose>> path;
+    std::optional<std::vector<Pose>> oldPath;
+    bool operator==(const Everything&) const = default;
+};
+
+class EverythingSerializer final : public SaveSerializer<Everything> {
+public:
+    void Write(SaveWriter& writer, const Everything& e) const override {
+        writer.WriteText("SavName", e.name);
+        writer.WriteText("SavNickname", e.nickname);
+        writer.WriteInt("SavCoins", e.coins);
+        writer.WriteFloat("SavVolume", e.volume);
+        writer.WriteBool("SavMuted", e.muted);
+        writer.WriteDateTime("SavSince", e.since);
+        writer.WriteVector3("SavPosition", e.position);
+        writer.WriteQuaternion("SavRotation", e.rotation);
+        writer.WriteBoolArray("SavFlags", e.flags);
+        writer.WriteDateTimeArray("SavClaims", e.claims);
+        writer.WriteTextArray("SavTags", e.tags);
+        writer.WriteRecord("SavPose", e.pose ? &*e.pose : nullptr);
+        writer.WriteRecord("SavLastPose", e.lastPose ? &*e.lastPose : nullptr);
+        writer.WriteRecordArray("SavPath", e.path ? &*e.path : nullptr);
+        writer.WriteRecordArray("SavOldPath", e.oldPath ? &*e.oldPath : nullptr);
+    }
+    void ReadInto(SaveReader& reader, Everything& e) const override {
+        while (reader.Next()) {
+            const std::string& name = reader.Name();
+            if (name == "SavName") reader.ReadText(e.name);
+            else if (name == "SavNickname") reader.ReadText(e.nickname);
+            else if (name == "SavCoins") reader.ReadInt(e.coins);
+            else if (name == "SavVolume") reader.ReadFloat(e.volume);
+            else if (name == "SavMuted") reader.ReadBool(e.muted);
+            else if (name == "SavSince") reader.ReadDateTime(e.since);
+            else if (name == "SavPosition") reader.ReadVector3(e.position);
+            else if (name == "SavRotation") reader.ReadQuaternion(e.rotation);
+            else if (name == "SavFlags") reader.ReadBoolArray(e.flags);
+            else if (name == "SavClaims") reader.ReadDateTimeArray(e.claims);
+            else if (name == "SavTags") reader.ReadTextArray(e.tags);
+            else if (name == "SavPose") reader.ReadRecord(e.pose);
+            else if (name == "SavLastPose") reader.ReadRecord(e.lastPose);
+            else if (name == "SavPath") reader.ReadRecordArray(e.path);
+            else if (name == "SavOldPath") reader.ReadRecordArray(e.oldPath);
+            else reader.Skip();
+        }
+    }
+};
+const EverythingSerializer EVERYTHING_SERIALIZER;
+
+// A live component read in place: a polymorphic class with a second base, so the address the
+// store is handed differs from the whole object's.
+struct Component {
+    virtual ~Component() = default;
+};
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string label = "label";
+};
+struct Counter : Labelled, Component {
+    std::int32_t first = -1;
+    std::int32_t second = -1;
+    std::int32_t third = -1;
+    Pose home;
+};
+
+class CounterSerializer final : public SaveSerializer<Counter> {
+public:
+    void Write(SaveWriter& writer, const Counter& c) const override {
+        writer.WriteInt("SavFirst", c.first);
+        writer.WriteInt("SavSecond", c.second);
+        writer.WriteInt("SavThird", c.third);
+        writer.WriteRecord("SavHome", &c.home);
+    }
+    void ReadInto(SaveReader& reader, Counter& c) const override {
+        while (reader.Next()) {
+            if (reader.Name() == "SavFirst") reader.ReadInt(c.first);
+            else if (reader.Name() == "SavSecond") reader.ReadInt(c.second);
+            else if (reader.Name() == "SavThird") reader.ReadInt(c.third);
+            else if (reader.Name() == "SavHome") reader.ReadRecordInto(c.home);
+            else reader.Skip();
+        }
+    }
+};
+const CounterSerializer COUNTER_SERIALIZER;
+
+// A setter that throws while reading, as an enumeration out of range does.
+struct Strict {
+    std::int32_t kind = 0;
+};
+class StrictSerializer final : public SaveSerializer<Strict> {
+public:
+    void Write(SaveWriter& writer, const Strict& s) const override { writer.WriteInt("SavKind", s.kind); }
+    void ReadInto(SaveReader& reader, Strict& s) const override {
+        while (reader.Next()) {
+            std::int32_t kind = 0;
+            if (reader.Name() == "SavKind" && reader.ReadInt(kind)) {
+                if (kind > 2) throw std::out_of_range("kind out of range");
+                s.kind = kind;
+            }
+        }
+    }
+};
+const StrictSerializer STRICT_SERIALIZER;
+
+struct Unregistered {};
+
+DateTime At(const char* text) { return DateTime::Parse(text).value(); }
+
+Everything Full() {
+    Everything e;
+    e.name = "Rex ✓";
+    e.coins = -2147483647 - 1;
+    e.volume = 0.1f;
+    e.muted = true;
+    e.since = At("2024-05-01T10:15:30");
+    e.position = {1.5f, -2.25f, 1e-7f};
+    e.rotation = {0.0f, 0.7071068f, 0.0f, 0.7071068f};
+    e.flags = {true, false, true};
+    e.claims = {At("2024-05-01T00:00:00"), At("2024-05-02T00:00:00")};
+    e.tags = {"a", "", "c"};
+    e.pose = Pose{{1, 2, 3}, {0, 0, 0, 1}};
+    e.path = std::vector<Pose>{Pose{{4, 5, 6}, {0, 1, 0, 0}}, Pose{}};
+    return e;
+}
+
+nlohmann::ordered_json FileJson(const std::filesystem::path& file) {
+    return nlohmann::ordered_json::parse(test::ReadText(file));
+}
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return _folder / "save.json"; }
+    std::vector<std::string> Aside(const std::string& tag) const {
+        return _folder.FilesStartingWith("save." + tag + "-");
+    }
+
+    TempFolder _folder;
+    test::LogCapture _log;
+};
+
+}  // namespace
+
+TEST_F(SaveStoreTest, EveryValueKindRoundTripsInWriteOrder) {
+    SaveStore store(File());
+    const Everything written = Full();
+    ASSERT_TRUE(store.Save("SavEverything", written));
+
+    Everything read;
+    read.nickname = "stale";
+    read.lastPose = Pose{};
+    read.oldPath = std::vector<Pose>{};
+    ASSERT_TRUE(SaveStore(File()).LoadInto("SavEverything", read));
+    EXPECT_EQ(read, written);  // nulls read back as null
+
+    const auto record = FileJson(File())["SavEverything"];
+    std::vector<std::string> names;
+    for (const auto& [name, value] : record.items()) names.push_back(name);
+    const std::vector<std::string> expected = {"SavName",     "SavNickname", "SavCoins", "SavVolume", "SavMuted",
+                                               "SavSince",    "SavPosition", "SavRotation", "SavFlags", "SavClaims",
+                                               "SavTags",     "SavPose",     "SavLastPose", "SavPath", "SavOldPath"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(record["SavSince"], "2024-05-01T10:15:30");
+    EXPECT_EQ(record["SavVolume"].dump(), "0.1");
+    EXPECT_TRUE(record["SavNickname"].is_null());
+    EXPECT_EQ(record["SavPosition"].size(), 3u);
+    EXPECT_EQ(record["SavRotation"].size(), 4u);
+}
+
+TEST_F(SaveStoreTest, NonFiniteFloatsSurvive) {
+    Everything written;
+    SaveStore store(File());
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (const float value : values) {
+        written.volume = value;
+        ASSERT_TRUE(store.Save("SavEverything", written));
+        Everything read;
+        ASSERT_TRUE(SaveStore(File()).LoadInto("SavEverything", read));
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(read.volume));
+        } else {
+            EXPECT_EQ(read.volume, value);
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, KeysKeepTheirPlaceWhenRewritten) {
+    SaveStore store(File());
+    Counter counter;
+    ASSERT_TRUE(store.Save("SavB", counter));
+    ASSERT_TRUE(store.Save("SavA", counter));
+    counter.first = 5;
+    ASSERT_TRUE(store.Save("SavB", counter));
+    const auto document = FileJson(File());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"SavB", "SavA"}));
+    EXPECT_EQ(document["SavB"]["SavFirst"], 5);
+}
+
+TEST_F(SaveStoreTest, ReadsPropertiesInAnyOrderAndSkipsUnknownOnes) {
+    test::WriteText(File(), R"({"SavCounter": {
+        "SavHome": {"SavRotation": [0, 0, 1, 0], "SavExtra": {"deep": [1]}, "SavPosition": [7, 8, 9]},
+        "SavThird": 3,
+        "SavUnknown": [1, "two", null],
+        "SavFirst": 1}})");
+    Counter counter;
+    Component& component = counter;
+    ASSERT_TRUE(SaveStore(File()).LoadInto("SavCounter", component));
+    EXPECT_EQ(counter.first, 1);
+    EXPECT_EQ(counter.second, -1);  // absent: keeps its value
+    EXPECT_EQ(counter.third, 3);
+    EXPECT_EQ(counter.home, (Pose{{7, 8, 9}, {0, 0, 1, 0}}));
+    EXPECT_EQ(counter.label, "label");
+}
+
+TEST_F(SaveStoreTest, PicksTheSerializerByTheDynamicType) {
+    Counter counter;
+    counter.second = 42;
+    const Component& component = counter;
+    SaveStore store(File());
+    ASSERT_TRUE(store.Save("SavCounter", component));
+    EXPECT_EQ(FileJson(File())["SavCounter"]["SavSecond"], 42);
+
+    const Status missing = store.Save("SavOther", Unregistered{});
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Message().find("Unregistered"), std::string::npos);
+    EXPECT_FALSE(store.KeyExists("SavOther"));
+}
+
+TEST_F(SaveStoreTest, WrongKindFailsNamingKeyAndPropertyAndKeepsEarlierAssignments) {
+    const struct {
+        const char* record;
+        const char* property;
+        const char* kind;
+    } cases[] = {
+        {R"({"SavFirst": 1, "SavSecond": "two", "SavThird": 3})", "\"SavSecond\"", "int"},
+        {R"({"SavFirst": 1, "SavSecond": 2.5, "SavThird": 3})", "\"SavSecond\"", "int"},
+        {R"({"SavFirst": 1, "SavSecond": 4294967296, "SavThird": 3})", "\"SavSecond\"", "int"},
+        {R"({"SavFirst": 1, "SavHome": {"SavPosition": [1, 2]}, "SavThird": 3})", "\"SavHome.SavPosition\"",
+         "3D vector"},
+        {R"({"SavFirst": 1, "SavHome": [], "SavThird": 3})", "\"SavHome\"", "record"},
+    };
+    for (const auto& c : cases) {
+        test::WriteText(File(), std::string(R"({"SavCounter": )") + c.record + "}");
+        Counter counter;
+        const Status status = SaveStore(File()).LoadInto("SavCounter", counter);
+        ASSERT_FALSE(status) << c.record;
+        EXPECT_NE(status.Message().find("\"SavCounter\""), std::string::npos) << status.Message();
+        EXPECT_NE(status.Message().find(c.property), std::string::npos) << status.Message();
+        EXPECT_NE(status.Message().find(c.kind), std::string::npos) << status.Message();
+        EXPECT_EQ(counter.first, 1) << c.record;
+        EXPECT_EQ(counter.third, -1) << "the read stops at the bad value: " << c.record;
+    }
+}
+
+TEST_F(SaveStoreTest, WrongKindInsideARecordArrayNamesTheElement) {
+    Everything e = Full();
+    ASSERT_TRUE(SaveStore(File()).Save("SavEverything", e));
+    auto document = FileJson(File());
+    document["SavEverything"]["SavPath"][1]["SavRotation"] = "sideways";
+    test::WriteText(File(), document.dump());
+
+    Everything read;
+    const Status status = SaveStore(File()).LoadInto("SavEverything", read);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.Message().find("\"SavPath[1].SavRotation\": expected quaternion"), std::string::npos)
+        << status.Message();
+    EXPECT_EQ(read.pose, e.pose);  // read before the array
+    EXPECT_FALSE(read.path);       // the array is not assigned half-read
+}
+
+TEST_F(SaveStoreTest, ThrowingReaderBecomesAFailure) {
+    test::WriteText(File(), R"({"SavStrict": {"SavKind": 9}})");
+    Strict strict;
+    Status status = Status::Ok();
+    EXPECT_NO_THROW(status = SaveStore(File()).LoadInto("SavStrict", strict));
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.Message().find("\"SavKind\": kind out of range"), std::string::npos) << status.Message();
+}
+
+TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndTreatedAsEmpty) {
+    const char* contents[] = {R"({"SavCounter": {"SavFirst": 1)", "\x01\xff garbage", "[1, 2, 3]", "", "null"};
+    for (const char* content : contents) {
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+        test::WriteText(File(), content);
+
+        SaveStore store(File());
+        EXPECT_TRUE(store.FileExists());
+        EXPECT_FALSE(store.KeyExists("SavCounter")) << content;
+        const auto aside = Aside("unreadable");
+        ASSERT_EQ(aside.size(), 1u) << content;
+        EXPECT_EQ(test::ReadText(_folder / aside[0]), content);
+
+        Counter counter;
+        counter.first = 7;
+        ASSERT_TRUE(store.Save("SavCounter", counter));
+        ASSERT_TRUE(store.Save("SavCounter", counter));
+        EXPECT_EQ(Aside("unreadable").size(), 1u) << "copied once: " << content;
+        EXPECT_EQ(test::ReadText(_folder / aside[0]), content);
+        EXPECT_EQ(FileJson(File())["SavCounter"]["SavFirst"], 7);
+    }
+    EXPECT_GE(_log.Count(LogLevel::Error), 5);
+}
+
+TEST_F(SaveStoreTest, FailedKeyLoadKeepsTheFileAsideOnceBeforeTheNextWrite) {
+    const std::string original = R"({"SavCounter": {"SavFirst": "bad"}, "SavOther": {}})";
+    test::WriteText(File(), original);
+    SaveStore store(File());
+    Counter counter;
+    ASSERT_FALSE(store.LoadInto("SavCounter", counter));
+    EXPECT_TRUE(Aside("load-failed").empty());  // nothing is overwritten yet
+
+    ASSERT_TRUE(store.Save("SavCounter", counter));
+    const auto aside = Aside("load-failed");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(test::ReadText(_folder / aside[0]), original);
+    ASSERT_TRUE(store.Save("SavCounter", counter));
+    EXPECT_EQ(Aside("load-failed").size(), 1u);
+    EXPECT_TRUE(store.KeyExists("SavOther"));  // the other keys were kept
+}
+
+TEST_F(SaveStoreTest, FailedWriteKeepsTheLastGoodSave) {
+    SaveStore store(File());
+    Counter counter;
+    counter.first = 1;
+    ASSERT_TRUE(store.Save("SavCounter", counter));
+    const std::string good = test::ReadText(File());
+
+    counter.first = 2;
+    {
+        test::FileSizeLimit diskFull(16);
+        EXPECT_FALSE(store.Save("SavCounter", counter));
+        EXPECT_FALSE(store.Save("SavNew", counter));
+    }
+    EXPECT_EQ(test::ReadText(File()), good);
+    EXPECT_FALSE(store.KeyExists("SavNew"));
+
+    ASSERT_TRUE(store.Save("SavNew", counter));  // memory still matches the file: SavCounter stays 1
+    Counter read;
+    ASSERT_TRUE(SaveStore(File()).LoadInto("SavCounter", read));
+    EXPECT_EQ(read.first, 1);
+    EXPECT_TRUE(Aside("unreadable").empty());
+}
+
+TEST_F(SaveStoreTest, RereadsAFileChangedUnderneath) {
+    SaveStore store(File());
+    Counter counter;
+    ASSERT_TRUE(store.Save("SavCounter", counter));
+    ASSERT_TRUE(Files::WriteAtomic(File(), R"({"SavElse": {"SavFirst": 3}})"));
+    EXPECT_FALSE(store.KeyExists("SavCounter"));
+    ASSERT_TRUE(store.LoadInto("SavElse", counter));
+    EXPECT_EQ(counter.first, 3);
+}
+
+TEST_F(SaveStoreTest, ExistenceTestsAndDelete) {
+    SaveStore store(File());
+    EXPECT_FALSE(store.FileExists());
+    EXPECT_FALSE(store.KeyExists("SavCounter"));
+    Counter counter;
+    EXPECT_FALSE(store.LoadInto("SavCounter", counter));
+    ASSERT_TRUE(store.Save("SavCounter", counter));
+    EXPECT_TRUE(store.FileExists());
+    EXPECT_TRUE(store.KeyExists("SavCounter"));
+    EXPECT_FALSE(store.KeyExists("SavPlayer"));
+    ASSERT_TRUE(store.DeleteFile());
+    EXPECT_FALSE(store.FileExists());
+    EXPECT_FALSE(store.KeyExists("SavCounter"));
+    EXPECT_TRUE(store.DeleteFile());
+}
