@@ -1,0 +1,703 @@
+#include "engine/nav/NavigationWorld.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/nav/internal/NavAgent.h"
+#include "engine/nav/internal/NavAgentMotor.h"
+#include "engine/nav/internal/NavAreaMapping.h"
+#include "engine/nav/internal/NavTypeMesh.h"
+#include "platform/log/Log.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+using navinternal::MAX_PATH_POLYS;
+using navinternal::NavAgent;
+using navinternal::NavAgentMotor;
+using navinternal::NavAreaMapping;
+using navinternal::NavTypeMesh;
+
+namespace {
+
+void ToFloats(Vector3 v, float* p) {
+    p[0] = v.x;
+    p[1] = v.y;
+    p[2] = v.z;
+}
+Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
+float NonNegative(float v) { return v >= 0.0f ? v : 0.0f; }  // NaN becomes 0 too
+
+template <class Id>
+Id MakeId(std::uint32_t index, std::uint32_t generation) {
+    Id id;
+    id.index = index;
+    id.generation = generation;
+    return id;
+}
+
+std::uint32_t NextGeneration(std::uint32_t g) { return g + 1 == 0 ? 1 : g + 1; }
+
+struct ObstacleSlot {
+    std::uint32_t generation = 1;
+    bool alive = false;
+    bool synced = true;         // the tile caches hold what alive/enabled ask for
+    bool awaitingFree = false;  // removed; the slot returns to the free list once the caches let go
+    NavObstacleDef def;
+    std::vector<std::vector<dtObstacleRef>> refs;  // per agent type, one ref per piece
+};
+
+}  // namespace
+
+float NavPath::Length() const {
+    float sum = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) sum += Vector3::Distance(corners[i - 1], corners[i]);
+    return sum;
+}
+
+struct NavigationWorld::Impl {
+    NavAreaTable areas;
+    std::unique_ptr<NavAreaMapping> mapping = std::make_unique<NavAreaMapping>();
+    std::vector<std::unique_ptr<NavTypeMesh>> types;
+    bool baked = false;
+    float bakeMilliseconds = 0.0f;
+
+    std::vector<NavAgent> agents;
+    std::vector<std::uint32_t> freeAgents;
+    int agentCount = 0;
+    std::vector<ObstacleSlot> obstacles;
+    std::vector<std::uint32_t> freeObstacles;
+    int obstacleCount = 0;
+    bool obstaclesDirty = false;
+
+    NavAgentMotor motor;
+    mutable std::vector<dtPolyRef> pathScratch = std::vector<dtPolyRef>(MAX_PATH_POLYS);
+
+    int TypeIndex(std::string_view name) const {
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            if (types[i]->Settings().name == name) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    const NavTypeMesh* Type(std::string_view name) const {
+        const int i = TypeIndex(name);
+        return i < 0 ? nullptr : types[static_cast<std::size_t>(i)].get();
+    }
+    NavTypeMesh* TypeOf(const NavAgent& a) const {
+        return a.typeIndex < 0 ? nullptr : types[static_cast<std::size_t>(a.typeIndex)].get();
+    }
+
+    NavAgent* Get(NavAgentId id) {
+        if (id.index >= agents.size()) return nullptr;
+        NavAgent& a = agents[id.index];
+        return (a.alive && a.generation == id.generation && id.generation != 0) ? &a : nullptr;
+    }
+    const NavAgent* Get(NavAgentId id) const { return const_cast<Impl*>(this)->Get(id); }
+
+    // An agent ready for a call that touches the mesh: enabled, its refs checked against the mesh.
+    NavAgent* Live(NavAgentId id, NavTypeMesh** mesh) {
+        NavAgent* a = Get(id);
+        if (!a || !a->enabled) return nullptr;
+        NavTypeMesh* m = TypeOf(*a);
+        if (!m) return nullptr;
+        motor.Refresh(*a, *m);
+        *mesh = m;
+        return a;
+    }
+
+    ObstacleSlot* Get(NavObstacleId id) {
+        if (id.index >= obstacles.size()) return nullptr;
+        ObstacleSlot& o = obstacles[id.index];
+        return (o.alive && o.generation == id.generation && id.generation != 0) ? &o : nullptr;
+    }
+    const ObstacleSlot* Get(NavObstacleId id) const { return const_cast<Impl*>(this)->Get(id); }
+
+    void SetupFilter(NavAgent& a) const { mapping->SetupFilter(a.filter, a.areaMask, areas); }
+    dtQueryFilter MakeFilter(std::uint32_t areaMask) const {
+        dtQueryFilter filter;
+        mapping->SetupFilter(filter, areaMask, areas);
+        return filter;
+    }
+
+    bool Snap(const NavTypeMesh& mesh, Vector3 p, float distance, const dtQueryFilter& filter, dtPolyRef* ref,
+              float* out) const {
+        float in[3];
+        ToFloats(p, in);
+        return mesh.Nearest(in, distance, filter, ref, out);
+    }
+
+    // Brings the tile caches in line with the obstacles; true when some mesh changed.
+    bool ApplyObstacleChanges() {
+        if (!obstaclesDirty) return false;
+        obstaclesDirty = false;
+        for (std::uint32_t i = 0; i < obstacles.size(); ++i) {
+            ObstacleSlot& o = obstacles[i];
+            if (o.synced) continue;
+            o.synced = true;
+            o.refs.resize(types.size());
+            const bool wanted = o.alive && o.def.enabled;
+            for (std::size_t t = 0; t < types.size(); ++t) {
+                std::vector<dtObstacleRef>& refs = o.refs[t];
+                if (!refs.empty() && !wanted) {
+                    types[t]->RemoveObstacle(refs);
+                    refs.clear();
+                } else if (refs.empty() && wanted) {
+                    types[t]->AddObstacle(o.def, refs);
+                }
+            }
+            if (o.awaitingFree) {
+                o.awaitingFree = false;
+                o.refs.clear();
+                freeObstacles.push_back(i);
+            }
+        }
+        bool changed = false;
+        for (auto& type : types) changed = type->Flush() || changed;
+        return changed;
+    }
+
+    void RefreshAgents() {
+        for (NavAgent& a : agents) {
+            if (!a.alive || !a.enabled) continue;
+            if (NavTypeMesh* mesh = TypeOf(a)) motor.Refresh(a, *mesh);
+        }
+    }
+};
+
+NavigationWorld::NavigationWorld() : _impl(std::make_unique<Impl>()) {}
+NavigationWorld::~NavigationWorld() = default;
+
+// --- Bake -----------------------------------------------------------------------------------------
+
+bool NavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
+    Impl& w = *_impl;
+    const auto started = std::chrono::steady_clock::now();
+    if (settings.agentTypes.empty()) {
+        platform::Log::Error("nav: bake has no agent types");
+        return false;
+    }
+    for (std::size_t i = 0; i < settings.agentTypes.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (settings.agentTypes[i].name == settings.agentTypes[j].name) {
+                platform::Log::Error("nav: agent type '" + settings.agentTypes[i].name + "' is named twice");
+                return false;
+            }
+        }
+    }
+    auto mapping = std::make_unique<NavAreaMapping>();
+    mapping->Build(settings.areas, settings.defaultArea, geometry);
+    std::vector<std::unique_ptr<NavTypeMesh>> built;
+    for (const NavAgentTypeSettings& type : settings.agentTypes) {
+        auto mesh = std::make_unique<NavTypeMesh>(type, mapping.get());
+        if (!mesh->Build(geometry, settings.areas, settings.maxObstacles, settings.bakeThreads)) return false;
+        built.push_back(std::move(mesh));
+    }
+    // Old meshes go before the mapping they point at.
+    w.types = std::move(built);
+    w.mapping = std::move(mapping);
+    w.areas = settings.areas;
+    w.baked = true;
+
+    // Every obstacle carves the new caches afresh.
+    for (ObstacleSlot& o : w.obstacles) {
+        o.refs.assign(w.types.size(), {});
+        if (o.alive || o.awaitingFree) {
+            o.synced = false;
+            w.obstaclesDirty = true;
+        }
+    }
+    w.ApplyObstacleChanges();
+
+    for (NavAgent& a : w.agents) {
+        if (!a.alive) continue;
+        a.typeIndex = w.TypeIndex(a.type);
+        w.SetupFilter(a);
+        a.onMesh = false;
+        a.velocity = Vector3::Zero();
+        NavTypeMesh* mesh = w.TypeOf(a);
+        if (!mesh) {
+            platform::Log::Warning("nav: no mesh for agent type '" + a.type + "' after the bake");
+            continue;
+        }
+        if (a.enabled) w.motor.Place(a, *mesh, a.meshPos);
+    }
+    w.bakeMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return true;
+}
+
+bool NavigationWorld::IsBaked() const { return _impl->baked; }
+float NavigationWorld::LastBakeMilliseconds() const { return _impl->bakeMilliseconds; }
+bool NavigationWorld::HasAgentType(std::string_view agentType) const { return _impl->TypeIndex(agentType) >= 0; }
+
+NavMeshStats NavigationWorld::MeshStats(std::string_view agentType) const {
+    const NavTypeMesh* mesh = _impl->Type(agentType);
+    return mesh ? mesh->Stats() : NavMeshStats{};
+}
+
+// --- Areas ----------------------------------------------------------------------------------------
+
+const NavAreaTable& NavigationWorld::Areas() const { return _impl->areas; }
+
+bool NavigationWorld::SetAreaCost(std::string_view area, float cost) {
+    if (!_impl->areas.SetCost(area, cost)) return false;
+    for (NavAgent& a : _impl->agents) {
+        if (a.alive) _impl->SetupFilter(a);
+    }
+    return true;
+}
+
+// --- Queries --------------------------------------------------------------------------------------
+
+std::optional<NavHit> NavigationWorld::SamplePosition(Vector3 point, float maxDistance, std::uint32_t areaMask,
+                                                      std::string_view agentType) const {
+    const NavTypeMesh* mesh = _impl->Type(agentType);
+    if (!mesh) return std::nullopt;
+    const dtQueryFilter filter = _impl->MakeFilter(areaMask);
+    dtPolyRef ref = 0;
+    float p[3];
+    if (!_impl->Snap(*mesh, point, maxDistance, filter, &ref, p)) return std::nullopt;
+    NavHit hit;
+    hit.position = ToVector(p);
+    hit.distance = Vector3::Distance(point, hit.position);
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusSucceed(mesh->Mesh()->getTileAndPolyByRef(ref, &tile, &poly))) hit.area = poly->getArea();
+    return hit;
+}
+
+NavPath NavigationWorld::FindPath(Vector3 start, Vector3 end, std::uint32_t areaMask,
+                                  std::string_view agentType) const {
+    NavPath result;
+    const NavTypeMesh* mesh = _impl->Type(agentType);
+    if (!mesh) return result;
+    const dtQueryFilter filter = _impl->MakeFilter(areaMask);
+    const float snap = mesh->Settings().snapDistance;
+    dtPolyRef startRef = 0, endRef = 0;
+    float s[3], e[3];
+    if (!_impl->Snap(*mesh, start, snap, filter, &startRef, s) || !_impl->Snap(*mesh, end, snap, filter, &endRef, e)) {
+        return result;
+    }
+    std::vector<dtPolyRef>& path = _impl->pathScratch;
+    int count = 0;
+    const dtStatus status =
+        mesh->Query()->findPath(startRef, endRef, s, e, &filter, path.data(), &count, MAX_PATH_POLYS);
+    if (dtStatusFailed(status) || count == 0) return result;
+    if (path[static_cast<std::size_t>(count - 1)] != endRef) {
+        float closest[3];
+        if (dtStatusSucceed(
+                mesh->Query()->closestPointOnPoly(path[static_cast<std::size_t>(count - 1)], e, closest, nullptr))) {
+            dtVcopy(e, closest);
+        }
+        result.status = NavPathStatus::Partial;
+    } else {
+        result.status = NavPathStatus::Complete;
+    }
+    _impl->motor.StraightPath(*mesh, s, e, path.data(), count, &result.corners);
+    if (result.corners.empty()) result.status = NavPathStatus::Invalid;
+    return result;
+}
+
+std::optional<NavRaycastHit> NavigationWorld::Raycast(Vector3 start, Vector3 end, std::uint32_t areaMask,
+                                                      std::string_view agentType) const {
+    const NavTypeMesh* mesh = _impl->Type(agentType);
+    if (!mesh) return std::nullopt;
+    const dtQueryFilter filter = _impl->MakeFilter(areaMask);
+    dtPolyRef startRef = 0;
+    float s[3], e[3];
+    if (!_impl->Snap(*mesh, start, mesh->Settings().snapDistance, filter, &startRef, s)) return std::nullopt;
+    ToFloats(end, e);
+    dtRaycastHit hit{};
+    if (dtStatusFailed(mesh->Query()->raycast(startRef, s, e, &filter, 0, &hit)) || hit.t >= 1.0f) return std::nullopt;
+    NavRaycastHit out;
+    out.position = ToVector(s) + (end - ToVector(s)) * hit.t;
+    out.normal = ToVector(hit.hitNormal);
+    out.distance = Vector3::Distance(ToVector(s), out.position);
+    // The hit lies on the edge; give it the height of the surface there.
+    float h = out.position.y;
+    float p[3];
+    ToFloats(out.position, p);
+    dtPolyRef last = startRef;
+    if (hit.pathCount > 0 && hit.path) last = hit.path[hit.pathCount - 1];
+    if (dtStatusSucceed(mesh->Query()->getPolyHeight(last, p, &h))) out.position.y = h;
+    return out;
+}
+
+bool NavigationWorld::IsReachable(Vector3 a, Vector3 b, std::uint32_t areaMask, std::string_view agentType) const {
+    const NavTypeMesh* mesh = _impl->Type(agentType);
+    if (!mesh) return false;
+    const dtQueryFilter filter = _impl->MakeFilter(areaMask);
+    const float snap = mesh->Settings().snapDistance;
+    dtPolyRef ra = 0, rb = 0;
+    float pa[3], pb[3];
+    if (!_impl->Snap(*mesh, a, snap, filter, &ra, pa) || !_impl->Snap(*mesh, b, snap, filter, &rb, pb)) return false;
+    const navinternal::NavIslands& islands = mesh->Islands(filter.getIncludeFlags());
+    const int ia = islands.IslandOf(ra);
+    return ia >= 0 && ia == islands.IslandOf(rb);
+}
+
+std::optional<Vector3> NavigationWorld::RandomReachablePoint(Vector3 from, const std::function<float()>& random01,
+                                                             std::uint32_t areaMask, std::string_view agentType) const {
+    const NavTypeMesh* mesh = _impl->Type(agentType);
+    if (!mesh || !random01) return std::nullopt;
+    const dtQueryFilter filter = _impl->MakeFilter(areaMask);
+    dtPolyRef ref = 0;
+    float p[3];
+    if (!_impl->Snap(*mesh, from, mesh->Settings().snapDistance, filter, &ref, p)) return std::nullopt;
+    const navinternal::NavIslands& islands = mesh->Islands(filter.getIncludeFlags());
+    const float u0 = random01(), u1 = random01(), u2 = random01();
+    dtPolyRef picked = 0;
+    float point[3];
+    if (!islands.RandomPoint(islands.IslandOf(ref), u0, u1, u2, &picked, point)) return std::nullopt;
+    return ToVector(point);
+}
+
+// --- Agents ---------------------------------------------------------------------------------------
+
+NavAgentId NavigationWorld::AddAgent(const NavAgentDef& def) {
+    Impl& w = *_impl;
+    const int typeIndex = w.TypeIndex(def.type);
+    if (w.baked && typeIndex < 0) {
+        platform::Log::Warning("nav: no agent type '" + def.type + "' in the baked world");
+        return {};
+    }
+    std::uint32_t index;
+    if (!w.freeAgents.empty()) {
+        index = w.freeAgents.back();
+        w.freeAgents.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(w.agents.size());
+        w.agents.emplace_back();
+    }
+    NavAgent& a = w.agents[index];
+    const std::uint32_t generation = a.generation;
+    a = NavAgent{};
+    a.generation = generation;
+    a.alive = true;
+    a.type = def.type;
+    a.typeIndex = typeIndex;
+    a.speed = NonNegative(def.speed);
+    a.angularSpeed = NonNegative(def.angularSpeed);
+    a.acceleration = NonNegative(def.acceleration);
+    a.stoppingDistance = NonNegative(def.stoppingDistance);
+    a.baseOffset = std::isfinite(def.baseOffset) ? def.baseOffset : 0.0f;
+    a.autoBraking = def.autoBraking;
+    a.areaMask = def.areaMask;
+    a.yaw = Mathf::Repeat(std::isfinite(def.yaw) ? def.yaw : 0.0f, 360.0f);
+    a.meshPos = def.position - Vector3::Up() * a.baseOffset;
+    w.SetupFilter(a);
+    if (NavTypeMesh* mesh = w.TypeOf(a)) w.motor.Place(a, *mesh, a.meshPos);
+    ++w.agentCount;
+    return MakeId<NavAgentId>(index, generation);
+}
+
+void NavigationWorld::RemoveAgent(NavAgentId id) {
+    NavAgent* a = _impl->Get(id);
+    if (!a) return;
+    const std::uint32_t next = NextGeneration(a->generation);
+    *a = NavAgent{};
+    a->generation = next;
+    _impl->freeAgents.push_back(id.index);
+    --_impl->agentCount;
+}
+
+bool NavigationWorld::IsValid(NavAgentId id) const { return _impl->Get(id) != nullptr; }
+int NavigationWorld::AgentCount() const { return _impl->agentCount; }
+
+bool NavigationWorld::SetDestination(NavAgentId id, Vector3 target) {
+    NavTypeMesh* mesh = nullptr;
+    NavAgent* a = _impl->Live(id, &mesh);
+    if (!a || !a->onMesh) return false;
+    dtPolyRef ref = 0;
+    float p[3];
+    if (!_impl->Snap(*mesh, target, mesh->Settings().snapDistance, a->filter, &ref, p)) return false;
+    a->hasDestination = true;
+    a->requested = target;
+    a->destination = ToVector(p);
+    a->pathPending = true;
+    return true;
+}
+
+Vector3 NavigationWorld::Destination(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    if (!a) return {};
+    return a->hasDestination ? a->destination + Vector3::Up() * a->baseOffset : Position(id);
+}
+
+void NavigationWorld::ResetPath(NavAgentId id) {
+    NavAgent* a = _impl->Get(id);
+    if (!a) return;
+    a->hasDestination = false;
+    a->pathPending = false;
+    a->hasPath = false;
+    a->pathStatus = NavPathStatus::Invalid;
+    a->cornerCount = 0;
+    a->remainingKnown = false;
+    if (a->corridor && a->onMesh) a->corridor->reset(a->corridor->getFirstPoly(), a->corridor->getPos());
+}
+
+bool NavigationWorld::PathPending(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a && a->pathPending;
+}
+
+bool NavigationWorld::HasPath(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a && a->hasPath;
+}
+
+NavPathStatus NavigationWorld::PathStatus(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->pathStatus : NavPathStatus::Invalid;
+}
+
+float NavigationWorld::RemainingDistance(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    if (!a) return 0.0f;
+    const NavTypeMesh* mesh = _impl->TypeOf(*a);
+    if (!mesh) return a->pathPending ? std::numeric_limits<float>::infinity() : 0.0f;
+    if (a->meshVersion != mesh->Version() && a->hasPath) {
+        // The mesh changed under the path; the next step re-plans it.
+        return std::numeric_limits<float>::infinity();
+    }
+    return _impl->motor.RemainingDistance(*a, *mesh);
+}
+
+bool NavigationWorld::HasArrived(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    if (!a || a->pathPending) return false;
+    if (!a->hasDestination) return true;  // idle: nowhere to go
+    if (!a->hasPath) return false;        // the plan failed: PathStatus says Invalid
+    return RemainingDistance(id) <= a->stoppingDistance + 1e-3f;
+}
+
+std::vector<Vector3> NavigationWorld::PathCorners(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    if (!a) return {};
+    const NavTypeMesh* mesh = _impl->TypeOf(*a);
+    if (!mesh || a->meshVersion != mesh->Version()) return {};
+    return _impl->motor.Corners(*a, *mesh);
+}
+
+Vector3 NavigationWorld::Position(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->meshPos + Vector3::Up() * a->baseOffset : Vector3{};
+}
+
+Vector3 NavigationWorld::Velocity(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->velocity : Vector3{};
+}
+
+Quaternion NavigationWorld::Rotation(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? Quaternion::Euler(0.0f, a->yaw, 0.0f) : Quaternion::Identity();
+}
+
+float NavigationWorld::Yaw(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->yaw : 0.0f;
+}
+
+bool NavigationWorld::Warp(NavAgentId id, Vector3 position) {
+    NavTypeMesh* mesh = nullptr;
+    NavAgent* a = _impl->Live(id, &mesh);
+    if (!a) return false;
+    const bool hadDestination = a->hasDestination;
+    a->hasDestination = false;  // a teleport starts afresh
+    if (!_impl->motor.Place(*a, *mesh, position - Vector3::Up() * a->baseOffset)) {
+        a->hasDestination = hadDestination;
+        return false;
+    }
+    a->pathPending = false;
+    a->pathStatus = NavPathStatus::Invalid;
+    a->velocity = Vector3::Zero();
+    return true;
+}
+
+void NavigationWorld::Move(NavAgentId id, Vector3 offset) {
+    NavTypeMesh* mesh = nullptr;
+    NavAgent* a = _impl->Live(id, &mesh);
+    if (!a || !std::isfinite(offset.x) || !std::isfinite(offset.z)) return;
+    _impl->motor.MoveBy(*a, *mesh, offset);
+}
+
+bool NavigationWorld::IsOnNavMesh(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a && a->enabled && a->onMesh;
+}
+
+void NavigationWorld::SetEnabled(NavAgentId id, bool enabled) {
+    NavAgent* a = _impl->Get(id);
+    if (!a || a->enabled == enabled) return;
+    a->enabled = enabled;
+    a->velocity = Vector3::Zero();
+    a->hasDestination = false;
+    a->pathPending = false;
+    a->hasPath = false;
+    a->pathStatus = NavPathStatus::Invalid;
+    a->cornerCount = 0;
+    a->remainingKnown = false;
+    if (enabled) {
+        NavTypeMesh* mesh = _impl->TypeOf(*a);
+        a->onMesh = false;
+        if (mesh) _impl->motor.Place(*a, *mesh, a->meshPos);
+    }
+}
+
+bool NavigationWorld::IsEnabled(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a && a->enabled;
+}
+
+void NavigationWorld::Stop(NavAgentId id) { SetStopped(id, true); }
+void NavigationWorld::Resume(NavAgentId id) { SetStopped(id, false); }
+
+void NavigationWorld::SetStopped(NavAgentId id, bool stopped) {
+    NavAgent* a = _impl->Get(id);
+    if (!a) return;
+    a->stopped = stopped;
+    if (stopped) a->velocity = Vector3::Zero();
+}
+
+bool NavigationWorld::IsStopped(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a && a->stopped;
+}
+
+void NavigationWorld::SetSpeed(NavAgentId id, float v) {
+    if (NavAgent* a = _impl->Get(id)) a->speed = NonNegative(v);
+}
+float NavigationWorld::Speed(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->speed : 0.0f;
+}
+void NavigationWorld::SetAngularSpeed(NavAgentId id, float v) {
+    if (NavAgent* a = _impl->Get(id)) a->angularSpeed = NonNegative(v);
+}
+float NavigationWorld::AngularSpeed(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->angularSpeed : 0.0f;
+}
+void NavigationWorld::SetAcceleration(NavAgentId id, float v) {
+    if (NavAgent* a = _impl->Get(id)) a->acceleration = NonNegative(v);
+}
+float NavigationWorld::Acceleration(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->acceleration : 0.0f;
+}
+void NavigationWorld::SetStoppingDistance(NavAgentId id, float v) {
+    if (NavAgent* a = _impl->Get(id)) a->stoppingDistance = NonNegative(v);
+}
+float NavigationWorld::StoppingDistance(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->stoppingDistance : 0.0f;
+}
+void NavigationWorld::SetBaseOffset(NavAgentId id, float v) {
+    if (NavAgent* a = _impl->Get(id); a && std::isfinite(v)) a->baseOffset = v;
+}
+float NavigationWorld::BaseOffset(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->baseOffset : 0.0f;
+}
+void NavigationWorld::SetAutoBraking(NavAgentId id, bool v) {
+    if (NavAgent* a = _impl->Get(id)) a->autoBraking = v;
+}
+bool NavigationWorld::AutoBraking(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a && a->autoBraking;
+}
+
+void NavigationWorld::SetAreaMask(NavAgentId id, std::uint32_t areaMask) {
+    NavAgent* a = _impl->Get(id);
+    if (!a || a->areaMask == areaMask) return;
+    a->areaMask = areaMask;
+    _impl->SetupFilter(*a);
+    a->meshVersion = 0;  // re-check the agent's polygons against the new filter
+    if (a->hasDestination) a->pathPending = true;
+}
+
+std::uint32_t NavigationWorld::AgentAreaMask(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? a->areaMask : 0u;
+}
+
+std::string_view NavigationWorld::AgentType(NavAgentId id) const {
+    const NavAgent* a = _impl->Get(id);
+    return a ? std::string_view(a->type) : std::string_view();
+}
+
+// --- Obstacles ------------------------------------------------------------------------------------
+
+NavObstacleId NavigationWorld::AddObstacle(const NavObstacleDef& def) {
+    Impl& w = *_impl;
+    std::uint32_t index;
+    if (!w.freeObstacles.empty()) {
+        index = w.freeObstacles.back();
+        w.freeObstacles.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(w.obstacles.size());
+        w.obstacles.emplace_back();
+    }
+    ObstacleSlot& o = w.obstacles[index];
+    o.alive = true;
+    o.awaitingFree = false;
+    o.def = def;
+    o.refs.assign(w.types.size(), {});
+    o.synced = !def.enabled;
+    w.obstaclesDirty |= def.enabled;
+    ++w.obstacleCount;
+    return MakeId<NavObstacleId>(index, o.generation);
+}
+
+void NavigationWorld::SetObstacleEnabled(NavObstacleId id, bool enabled) {
+    ObstacleSlot* o = _impl->Get(id);
+    if (!o || o->def.enabled == enabled) return;
+    o->def.enabled = enabled;
+    o->synced = false;
+    _impl->obstaclesDirty = true;
+}
+
+bool NavigationWorld::IsObstacleEnabled(NavObstacleId id) const {
+    const ObstacleSlot* o = _impl->Get(id);
+    return o && o->def.enabled;
+}
+
+void NavigationWorld::RemoveObstacle(NavObstacleId id) {
+    ObstacleSlot* o = _impl->Get(id);
+    if (!o) return;
+    o->alive = false;
+    o->generation = NextGeneration(o->generation);
+    o->synced = false;
+    o->awaitingFree = true;
+    _impl->obstaclesDirty = true;
+    --_impl->obstacleCount;
+}
+
+bool NavigationWorld::IsValid(NavObstacleId id) const { return _impl->Get(id) != nullptr; }
+int NavigationWorld::ObstacleCount() const { return _impl->obstacleCount; }
+void NavigationWorld::UpdateObstacles() {
+    if (_impl->ApplyObstacleChanges()) _impl->RefreshAgents();
+}
+bool NavigationWorld::ObstaclesPending() const { return _impl->obstaclesDirty; }
+
+// --- Time -----------------------------------------------------------------------------------------
+
+void NavigationWorld::Step(float dt) {
+    Impl& w = *_impl;
+    if (!(dt >= 0.0f) || !std::isfinite(dt)) dt = 0.0f;
+    w.ApplyObstacleChanges();
+    for (NavAgent& a : w.agents) {
+        if (!a.alive || !a.enabled) continue;
+        NavTypeMesh* mesh = w.TypeOf(a);
+        if (!mesh) continue;
+        w.motor.Refresh(a, *mesh);
+        if (a.pathPending) w.motor.Plan(a, *mesh);
+        w.motor.Advance(a, *mesh, dt);
+    }
+}
+
+}  // namespace engine
