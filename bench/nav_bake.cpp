@@ -1,4 +1,4 @@
-// Navigation costs of the wander benchmark scene (shared/bench/wander.md): the bake of its world,
+// Navigation costs of the wander benchmark scene: the bake of its world,
 // and one frame of N agents wandering between random reachable goals. Measures; asserts nothing.
 
 #include "engine/nav/NavigationWorld.h"

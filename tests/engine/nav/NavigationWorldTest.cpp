@@ -654,7 +654,7 @@ TEST(NavWorld, DestroyingTheWorldWithEverythingAliveIsSafe) {
 
 namespace {
 
-// The wander benchmark's world (shared/bench/wander.md), built exactly.
+// The wander benchmark's world, built exactly.
 NavGeometry WanderWorld() {
     NavGeometry g;
     g.AddBox({0, -0.5f, 0}, {50, 0.5f, 50});
