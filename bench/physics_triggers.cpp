@@ -1,4 +1,4 @@
-// The physics side of the wander scene (shared/bench/wander.md): N animals walking at 2 m/s over
+// The physics side of the wander scene: N animals walking at 2 m/s over
 // a 100 x 100 floor among 20 obstacles, each a capsule (radius 0.25, height 1) that meets the floor
 // and obstacles but not other animals, carrying a trigger sphere of radius 1.5 that reports other
 // animals only. One iteration is one fixed step of 1/60 s: moving every animal, then Step.
