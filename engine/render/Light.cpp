@@ -1,0 +1,34 @@
+#include "engine/render/Light.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderService.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+namespace {
+
+RenderService* Service() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->Service<RenderService>() : nullptr;
+}
+
+}  // namespace
+
+RenderLight Light::ToRenderLight() const { return {GetTransform().Forward(), _color, _intensity}; }
+
+void Light::OnEnable() {
+    if (RenderService* service = Service()) service->AddLight(*this);
+}
+
+void Light::OnDisable() {
+    if (RenderService* service = Service()) service->RemoveLight(*this);
+}
+
+void Light::Describe(TypeBuilder<Light>& t) {
+    t.Field("_color", &Light::_color).Field("_intensity", &Light::_intensity);
+}
+
+BW_REGISTER_TYPE(Light)
+
+}  // namespace engine

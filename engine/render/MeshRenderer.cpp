@@ -1,0 +1,79 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderService.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+namespace {
+
+RenderService* Service() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->Service<RenderService>() : nullptr;
+}
+
+}  // namespace
+
+void MeshRenderer::SetMeshName(std::string mesh) {
+    _mesh = std::move(mesh);
+    _meshResolved = false;
+}
+
+void MeshRenderer::OnEnable() {
+    if (RenderService* service = Service()) service->AddRenderer(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    if (RenderService* service = Service()) service->RemoveRenderer(*this);
+}
+
+RenderMaterial MeshRenderer::SharedProperties(RenderService& service) const {
+    RenderMaterial properties;
+    if (!_material) return properties;
+    properties.baseColor = _material->BaseColor();
+    properties.emissionColor = _material->EmissionColor();
+    if (!_material->BaseMap().empty()) properties.baseMap = service.Texture(_material->BaseMap());
+    return properties;
+}
+
+RenderMaterial MeshRenderer::CurrentMaterial() {
+    if (_ownMaterial) return *_ownMaterial;
+    RenderService* service = Service();
+    return service ? SharedProperties(*service) : RenderMaterial{};
+}
+
+RenderMaterial& MeshRenderer::OwnMaterial() {
+    if (!_ownMaterial) _ownMaterial = CurrentMaterial();
+    return *_ownMaterial;
+}
+
+bool MeshRenderer::SetColor(std::string_view property, Color value) {
+    if (property != RenderMaterial::BASE_COLOR && property != RenderMaterial::EMISSION_COLOR) return false;
+    return OwnMaterial().SetColor(property, value);
+}
+
+bool MeshRenderer::SetTexture(std::string_view property, const std::string& picture) {
+    RenderService* service = Service();
+    if (property != RenderMaterial::BASE_MAP || !service) return false;
+    const TextureId texture = service->Texture(picture);
+    if (texture == TextureId{} && !picture.empty()) return false;
+    return OwnMaterial().SetTexture(property, texture);
+}
+
+std::optional<MeshDraw> MeshRenderer::MakeDraw(RenderService& service) {
+    if (!_meshResolved) {
+        _meshId = service.Mesh(_mesh);
+        _meshResolved = true;
+    }
+    if (!_meshId.IsValid()) return std::nullopt;
+    return MeshDraw{_meshId, GetTransform().LocalToWorldMatrix(), _ownMaterial ? *_ownMaterial : SharedProperties(service)};
+}
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
+    t.Field("_mesh", &MeshRenderer::_mesh).Field("_material", &MeshRenderer::_material);
+}
+
+BW_REGISTER_TYPE(MeshRenderer)
+
+}  // namespace engine
