@@ -76,6 +76,7 @@ void SceneManager::CompleteLoad(const Request& request) {
     if (const auto error = BuildScene(_runtime, request.name, scene)) {
         platform::Log::Error(*error);
     }
+    NotifyChanged();
     if (request.onLoaded) request.onLoaded(scene);
 }
 
@@ -86,8 +87,13 @@ void SceneManager::CompleteUnload(const Request& request) {
     } else {
         DestroyScene(**it);
         _scenes.erase(it);
+        NotifyChanged();
     }
     if (request.onUnloaded) request.onUnloaded();
+}
+
+void SceneManager::NotifyChanged() const {
+    for (const ChangeListener& listener : _listeners) listener();
 }
 
 void SceneManager::DestroyScene(Scene& scene) {

@@ -23,6 +23,7 @@ class SceneManager {
 public:
     using LoadedCallback = std::function<void(Scene&)>;
     using UnloadedCallback = std::function<void()>;
+    using ChangeListener = std::function<void()>;
 
     explicit SceneManager(Runtime& runtime);
     ~SceneManager();
@@ -40,6 +41,10 @@ public:
     std::vector<Scene*> LoadedScenes() const;
     // An object by path whose first name is a root of any loaded scene, or null.
     GameObject* FindObject(const std::string& path) const;
+
+    // Called after a loaded scene's objects woke (before its callback) and after an unload, for
+    // services that keep something built from the loaded scenes (the navigation mesh).
+    void AddChangeListener(ChangeListener listener) { _listeners.push_back(std::move(listener)); }
 
     // Moves a root object, with its children, into the persistent scene.
     void MarkPersistent(GameObject& object);
@@ -61,11 +66,13 @@ private:
     void CompleteLoad(const Request& request);
     void CompleteUnload(const Request& request);
     void DestroyScene(Scene& scene);
+    void NotifyChanged() const;
 
     Runtime& _runtime;
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::deque<Request> _pending;
+    std::vector<ChangeListener> _listeners;
 };
 
 }  // namespace engine

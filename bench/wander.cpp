@@ -1,0 +1,275 @@
+// The wander scene on the engine alone: N animals (10, 100, 1000) walking by navigation agents
+// between random reachable goals over a 100 x 100 floor among 20 boxes, each animal a capsule
+// collider with a trigger sphere sensing the other animals. Prints, for each N, the median of three
+// runs of: the bake time, the mean and 95th-percentile frame time over 600 frames (after 60 of
+// warm-up, one fixed step of 1/60 s and one update a frame), the trigger enters in those frames,
+// and the peak resident memory. Each run is a child process pinned to one core. Asserts nothing.
+
+#include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavigationService.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsService.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/log/Log.h"
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr float SPEED = 2.0f;
+constexpr float DECAY_PER_SECOND = 0.001f;
+constexpr int WARM_UP_FRAMES = 60;
+constexpr int MEASURED_FRAMES = 600;
+constexpr int RUNS = 3;
+constexpr std::array<int, 3> COUNTS = {10, 100, 1000};
+
+struct Figures {
+    double bakeMs = 0;
+    double meanMs = 0;
+    double p95Ms = 0;
+    double triggerEnters = 0;
+    double peakMb = 0;
+};
+
+// One animal's needs and its wandering: a new random reachable goal on arrival, or once the walk
+// has taken 1.5 times as long as the path should.
+class Wanderer : public Component {
+public:
+    explicit Wanderer(uint64_t seed) : _random(seed) {
+        _energy = 0.5f + 0.5f * _random.Value();
+        _food = 0.5f + 0.5f * _random.Value();
+    }
+
+    // A reachable point off the obstacles' tops, from this animal's own random source.
+    Vector3 RandomPoint() {
+        for (;;) {
+            const auto point = NavMesh::RandomReachablePoint(Vector3::Zero(), _random);
+            if (point && point->y <= 0.5f) return *point;
+        }
+    }
+
+    void Start() override {
+        _agent = GetComponent<NavMeshAgent>();
+        NewGoal();
+    }
+
+    void Update() override {
+        const float dt = Runtime::Get().GetTime().DeltaTime();
+        _energy = std::max(0.0f, _energy - DECAY_PER_SECOND * dt);
+        _food = std::max(0.0f, _food - DECAY_PER_SECOND * dt);
+        _sinceGoal += dt;
+        if (_giveUpAfter < 0.0f && !_agent->PathPending()) {
+            _giveUpAfter = 1.5f * _agent->RemainingDistance() / SPEED + 2.0f;
+        }
+        const Vector3 at = GetTransform().Position();
+        const Vector3 goal = _agent->Destination();
+        const bool arrived = !_agent->PathPending() && std::hypot(at.x - goal.x, at.z - goal.z) <= 0.1f;
+        if (arrived || (_giveUpAfter >= 0.0f && _sinceGoal > _giveUpAfter)) NewGoal();
+    }
+
+private:
+    void NewGoal() {
+        _agent->SetDestination(RandomPoint());
+        _sinceGoal = 0.0f;
+        _giveUpAfter = -1.0f;
+    }
+
+    Random _random;
+    NavMeshAgent* _agent = nullptr;
+    float _energy = 1.0f;
+    float _food = 1.0f;
+    float _sinceGoal = 0.0f;
+    float _giveUpAfter = -1.0f;
+};
+
+GameObject& AddBox(Runtime& runtime, Transform& parent, Vector3 center, Vector3 size) {
+    GameObject& box = runtime.CreateObject("Box");
+    box.GetTransform().SetParent(&parent);
+    box.GetTransform().SetPosition(center);
+    box.SetLayer(Layers::GROUND);
+    box.AddComponent<BoxCollider>().SetSize(size);
+    return box;
+}
+
+// The floor and the 20 obstacles under one surface; returns the bake time in milliseconds.
+double BuildWorld(Runtime& runtime) {
+    GameObject& world = runtime.CreateObject("World");
+    Transform& root = world.GetTransform();
+    AddBox(runtime, root, {0, -0.5f, 0}, {100, 1, 100});
+    for (int i = 0; i < 20; ++i) {
+        const int col = i % 5;
+        const int row = i / 5;
+        const float x = -40.0f + 20.0f * static_cast<float>(col) + 1.5f * static_cast<float>(((7 * i) % 5) - 2);
+        const float z = -36.0f + 24.0f * static_cast<float>(row) + 1.5f * static_cast<float>(((3 * i) % 5) - 2);
+        const float sizeX = 2.0f + 1.5f * static_cast<float>(i % 3);
+        const float sizeZ = 2.0f + static_cast<float>((i + 1) % 4);
+        AddBox(runtime, root, {x, 1, z}, {sizeX, 2, sizeZ});
+    }
+    auto& surface = world.AddComponent<NavMeshSurface>();
+    NavAgentTypeSettings values = NavAgentTypeSettings::Humanoid();
+    values.radius = 0.3f;
+    values.height = 1.0f;
+    values.cellSize = 0.3f;
+    values.cellHeight = 0.2f;
+    values.maxClimb = 0.9f;
+    values.maxSlope = 45.0f;
+    surface.SetTypeValues(values);
+    surface.SetLayers(LayerMask::GetMask("Ground"));
+    surface.BuildNavMesh();
+    return runtime.Service<NavigationService>()->World().LastBakeMilliseconds();
+}
+
+void AddAnimal(Runtime& runtime, int index) {
+    GameObject& animal = runtime.CreateObject("Animal");
+    animal.SetLayer(Layers::PET);
+    auto wanderer = std::make_unique<Wanderer>(1000 + static_cast<uint64_t>(index));
+    animal.GetTransform().SetPosition(wanderer->RandomPoint());
+    animal.AddComponent<NavMeshAgent>().SetSpeed(SPEED);
+    auto& body = animal.AddComponent<CapsuleCollider>();
+    body.SetRadius(0.25f);
+    body.SetHeight(1.0f);
+    body.SetCenter({0, 0.5f, 0});
+    animal.AddComponent(std::move(wanderer));
+
+    GameObject& sense = runtime.CreateObject("Sense");
+    sense.GetTransform().SetParent(&animal.GetTransform(), false);
+    sense.SetLayer(Layers::TRIGGER);
+    auto& sphere = sense.AddComponent<SphereCollider>();
+    sphere.SetIsTrigger(true);
+    sphere.SetRadius(1.5f);
+    sphere.SetCenter({0, 0.5f, 0});
+}
+
+// Animals pass through each other; their sensing spheres see animals and nothing else.
+void SetLayerMatrix() {
+    Physics::IgnoreLayerCollision(Layers::PET, Layers::PET);
+    for (int layer = 0; layer < physics::LAYER_COUNT; ++layer) {
+        Physics::IgnoreLayerCollision(Layers::TRIGGER, layer, layer != Layers::PET);
+    }
+}
+
+int TriggerEnters(const Runtime& runtime) {
+    int enters = 0;
+    for (const auto& e : runtime.Service<PhysicsService>()->World().Events()) {
+        enters += e.type == physics::PhysicsEventType::TriggerEnter;
+    }
+    return enters;
+}
+
+Figures RunScene(int count) {
+    RuntimeOptions options;
+    options.contentRoot = BW_SOURCE_DIR "/content";
+    Runtime runtime(options);
+    runtime.GetTime().SetFixedDeltaTime(FRAME);
+    SetLayerMatrix();
+    Figures figures;
+    figures.bakeMs = BuildWorld(runtime);
+    for (int i = 0; i < count; ++i) AddAnimal(runtime, i);
+
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) runtime.Tick(FRAME);
+    std::vector<double> frameMs;
+    frameMs.reserve(MEASURED_FRAMES);
+    long enters = 0;
+    for (int i = 0; i < MEASURED_FRAMES; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        runtime.Tick(FRAME);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        enters += TriggerEnters(runtime);
+    }
+    double sum = 0;
+    for (const double ms : frameMs) sum += ms;
+    figures.meanMs = sum / static_cast<double>(frameMs.size());
+    std::sort(frameMs.begin(), frameMs.end());
+    figures.p95Ms = frameMs[static_cast<size_t>(0.95 * static_cast<double>(frameMs.size() - 1))];
+    figures.triggerEnters = static_cast<double>(enters);
+    return figures;
+}
+
+// One run in a child process of its own, so its peak memory is its own; pinned to one core.
+bool RunIsolated(int count, Figures& figures) {
+    int channel[2];
+    if (pipe(channel) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        sched_setaffinity(0, sizeof(one), &one);
+        platform::Log::SetMinimumLevel(platform::LogLevel::Error);
+        const Figures measured = RunScene(count);
+        const bool written = write(channel[1], &measured, sizeof(measured)) == static_cast<ssize_t>(sizeof(measured));
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool received = read(channel[0], &figures, sizeof(figures)) == static_cast<ssize_t>(sizeof(figures));
+    close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    figures.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double Median(std::array<double, RUNS> values) {
+    std::sort(values.begin(), values.end());
+    return values[RUNS / 2];
+}
+
+Figures MedianOf(const std::array<Figures, RUNS>& runs) {
+    const auto of = [&](double Figures::*figure) {
+        std::array<double, RUNS> values{};
+        for (int i = 0; i < RUNS; ++i) values[static_cast<size_t>(i)] = runs[static_cast<size_t>(i)].*figure;
+        return Median(values);
+    };
+    return {of(&Figures::bakeMs), of(&Figures::meanMs), of(&Figures::p95Ms), of(&Figures::triggerEnters),
+            of(&Figures::peakMb)};
+}
+
+void Print(const char* label, int count, const Figures& f) {
+    std::printf("%-8s %6d %10.1f %10.3f %10.3f %10.0f %12.1f\n", label, count, f.bakeMs, f.meanMs, f.p95Ms,
+                f.triggerEnters, f.peakMb);
+}
+
+}  // namespace
+
+int main() {
+    std::printf("wander: %d warm-up + %d measured frames of %.4f s, one core, median of %d runs\n",
+                WARM_UP_FRAMES, MEASURED_FRAMES, static_cast<double>(FRAME), RUNS);
+    std::printf("%-8s %6s %10s %10s %10s %10s %12s\n", "", "N", "bake ms", "mean ms", "p95 ms", "enters",
+                "peak RSS MB");
+    for (const int count : COUNTS) {
+        std::array<Figures, RUNS> runs{};
+        for (int run = 0; run < RUNS; ++run) {
+            if (!RunIsolated(count, runs[static_cast<size_t>(run)])) {
+                std::printf("run %d of N = %d failed\n", run + 1, count);
+                return 1;
+            }
+            Print("  run", count, runs[static_cast<size_t>(run)]);
+        }
+        Print("median", count, MedianOf(runs));
+    }
+    return 0;
+}

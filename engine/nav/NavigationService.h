@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/nav/NavigationWorld.h"
+#include "engine/runtime/RuntimeService.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshArea;
+class NavMeshObstacle;
+class NavMeshSurface;
+class Runtime;
+
+// Owns the running game's navigation world. The mesh is baked from the live NavMeshSurface
+// components (the colliders below each) and NavMeshArea volumes whenever a scene load or unload
+// changed them, before the load's callback runs; with no surface left the world starts empty.
+// Each frame, before physics, obstacles follow their objects, agents move by the frame's time and
+// their transforms take the agents' poses.
+class NavigationService final : public RuntimeService {
+public:
+    explicit NavigationService(Runtime& runtime);
+    ~NavigationService() override;
+
+    // The running game's service, or null outside a runtime.
+    static NavigationService* Find();
+
+    NavigationWorld& World() { return *_world; }
+    const NavigationWorld& World() const { return *_world; }
+
+    void BeginFrame() override;
+    // Bakes every live surface now; false (and an empty world) when there is nothing to bake.
+    bool Rebake();
+
+    // The agent types the game knows, by id: "Humanoid" (0), "Hamster" (1).
+    static std::span<const NavAgentTypeSettings> AgentTypes();
+    // The id of an agent type, or -1 for a name the game does not know.
+    static int AgentTypeId(std::string_view name);
+    // The game's navigation areas: "Walkable" (0), "Not Walkable" (1), "Jump" (2), "House" (3).
+    static const NavAreaTable& Areas();
+
+    // --- For the components -----------------------------------------------------------------
+    void AddSurface(NavMeshSurface& surface);
+    void RemoveSurface(NavMeshSurface& surface);
+    void AddArea(NavMeshArea& area);
+    void RemoveArea(NavMeshArea& area);
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+
+private:
+    NavBakeSettings BakeSettings() const;
+    NavGeometry CollectGeometry() const;
+    // Starts over with an empty world, putting every live agent and obstacle into it again.
+    void Reset();
+
+    Runtime& _runtime;
+    std::unique_ptr<NavigationWorld> _world;
+    std::vector<NavMeshSurface*> _surfaces;
+    std::vector<NavMeshArea*> _areas;
+    std::vector<NavMeshAgent*> _agents;
+    std::vector<NavMeshObstacle*> _obstacles;
+    bool _dirty = false;  // surfaces or areas changed since the last bake
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/physics/MeshCollider.h"
+
+#include "engine/physics/MeshLoader.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/log/Log.h"
+
+namespace engine {
+
+void MeshCollider::SetMesh(std::string mesh) {
+    _mesh = std::move(mesh);
+    Load();
+    ShapeChanged();
+}
+
+void MeshCollider::Load() {
+    if (_mesh.empty()) {
+        _shape.reset();
+        return;
+    }
+    const bool isFile = _mesh.ends_with(".obj");
+    if (!isFile) {
+        _shape = PrimitiveMesh(_mesh);
+        if (!_shape) platform::Log::Error("MeshCollider on " + Owner().Path() + ": no primitive mesh \"" + _mesh + "\"");
+        return;
+    }
+    const std::string file = _mesh.starts_with('/') ? _mesh : Runtime::Get().Options().contentRoot + "/" + _mesh;
+    std::string error;
+    _shape = LoadObjMesh(file, &error);
+    if (!_shape) platform::Log::Error("MeshCollider on " + Owner().Path() + ": " + error);
+}
+
+BW_REGISTER_TYPE(MeshCollider)
+
+}  // namespace engine

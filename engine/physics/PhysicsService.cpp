@@ -1,0 +1,325 @@
+#include "engine/physics/PhysicsService.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/PhysicsGroupOwner.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
+
+
+namespace engine {
+namespace {
+
+using physics::BodyId;
+using physics::PhysicsEvent;
+using physics::PhysicsEventType;
+
+uint64_t UserOf(const Collider& collider) {
+    const Handle h = collider.GetHandle();
+    return (uint64_t{h.generation} << 32) | h.index;
+}
+
+bool IsTrigger(PhysicsEventType type) {
+    return type == PhysicsEventType::TriggerEnter || type == PhysicsEventType::TriggerExit;
+}
+
+bool IsEnter(PhysicsEventType type) {
+    return type == PhysicsEventType::TriggerEnter || type == PhysicsEventType::CollisionEnter;
+}
+
+PhysicsEventType ExitOf(PhysicsEventType type) {
+    return IsTrigger(type) ? PhysicsEventType::TriggerExit : PhysicsEventType::CollisionExit;
+}
+
+// Calls hook on every live component of an object. Hooks may add or destroy components, so the
+// list is read through handles taken first.
+template <class Hook>
+void ForEachLive(GameObject& object, Hook hook) {
+    std::vector<Handle> handles;
+    handles.reserve(object.Components().size());
+    for (const auto& component : object.Components()) handles.push_back(component->GetHandle());
+    for (const Handle handle : handles) {
+        auto* component = dynamic_cast<Component*>(FindObject(handle));
+        if (component && component->IsActiveAndEnabled()) hook(*component);
+    }
+}
+
+}  // namespace
+
+PhysicsService::PhysicsService(Runtime&) {}
+
+PhysicsService::~PhysicsService() = default;
+
+PhysicsService* PhysicsService::Find() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->Service<PhysicsService>() : nullptr;
+}
+
+// --- Steps -----------------------------------------------------------------------------------------
+
+void PhysicsService::FixedStep(float dt) {
+    SyncTransforms();
+    std::erase_if(_pendingJoints, [&](FixedJoint* joint) { return joint->TryConnect(_world); });
+    _world.Step(dt);
+    WriteBack();
+    Dispatch();
+}
+
+void PhysicsService::SyncTransforms() {
+    for (Collider* collider : _colliders) Push(*collider);
+}
+
+void PhysicsService::Push(Collider& collider) {
+    const Transform& transform = collider.GetTransform();
+    if (transform.Parent() != collider._syncedParent) {
+        collider._syncedParent = transform.Parent();
+        ApplyRole(collider);
+    }
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    if (position != collider._syncedPosition || rotation != collider._syncedRotation) {
+        _world.SetPose(collider._body, position, rotation);
+        collider._syncedPosition = position;
+        collider._syncedRotation = rotation;
+    }
+    const Vector3 scale = transform.LossyScale();
+    if (scale != collider._syncedScale) {
+        _world.SetScale(collider._body, scale);
+        collider._syncedScale = scale;
+    }
+    const int layer = collider.Owner().Layer();
+    if (layer != collider._syncedLayer) {
+        _world.SetLayer(collider._body, layer);
+        collider._syncedLayer = layer;
+    }
+}
+
+void PhysicsService::WriteBack() {
+    for (Collider* collider : _colliders) {
+        if (!collider->_drivesRigidbody || _world.GetBodyType(collider->_body) == physics::BodyType::Static) continue;
+        const Vector3 position = _world.Position(collider->_body);
+        const Quaternion rotation = _world.Rotation(collider->_body);
+        if (position == collider->_syncedPosition && rotation == collider->_syncedRotation) continue;
+        Transform& transform = collider->GetTransform();
+        transform.SetPositionAndRotation(position, rotation);
+        // What the transform reads back (a parent's rounding) is what the next push compares with.
+        collider->_syncedPosition = transform.Position();
+        collider->_syncedRotation = transform.Rotation();
+    }
+}
+
+// --- Bodies ----------------------------------------------------------------------------------------
+
+PhysicsService::Role PhysicsService::RoleOf(const Collider& collider) const {
+    const GameObject* owner = FindGroupOwner(collider.Owner());
+    Role role;
+    role.group = (owner ? owner : &collider.Owner())->GetHandle().index;
+    const Rigidbody* rigidbody = owner ? owner->GetComponent<Rigidbody>() : nullptr;
+    if (!rigidbody || !rigidbody->HoldsGroup()) return role;
+    role.values = rigidbody;
+    if (!collider.CanBeDynamic()) return role;
+    role.drives = owner == &collider.Owner() && rigidbody->PrimaryCollider() == &collider;
+    role.type = role.drives && !rigidbody->IsKinematic() ? physics::BodyType::Dynamic : physics::BodyType::Kinematic;
+    return role;
+}
+
+physics::BodyDef PhysicsService::DefOf(const Collider& collider, const Role& role) const {
+    const Transform& transform = collider.GetTransform();
+    physics::BodyDef def;
+    def.shape = collider.LocalShape();
+    def.type = role.type;
+    def.position = transform.Position();
+    def.rotation = transform.Rotation();
+    def.scale = transform.LossyScale();
+    def.layer = collider.Owner().Layer();
+    def.isTrigger = collider.IsTrigger();
+    def.userValue = UserOf(collider);
+    def.group = role.group;
+    if (const Rigidbody* values = role.values) {
+        def.mass = values->Mass();
+        def.useGravity = values->UseGravity();
+        def.detectCollisions = values->DetectCollisions();
+        def.drag = values->Drag();
+        def.angularDrag = values->AngularDrag();
+    }
+    return def;
+}
+
+void PhysicsService::ApplyRole(Collider& collider) {
+    const Role role = RoleOf(collider);
+    const BodyId body = collider._body;
+    _world.SetBodyType(body, role.type);
+    _world.SetGroup(body, role.group);
+    _world.SetDetectCollisions(body, !role.values || role.values->DetectCollisions());
+    if (const Rigidbody* values = role.values) {
+        _world.SetMass(body, values->Mass());
+        _world.SetUseGravity(body, values->UseGravity());
+        _world.SetDrag(body, values->Drag());
+        _world.SetAngularDrag(body, values->AngularDrag());
+    }
+    collider._drivesRigidbody = role.drives;
+}
+
+void PhysicsService::Record(Collider& collider) {
+    const Transform& transform = collider.GetTransform();
+    collider._syncedPosition = transform.Position();
+    collider._syncedRotation = transform.Rotation();
+    collider._syncedScale = transform.LossyScale();
+    collider._syncedLayer = collider.Owner().Layer();
+    collider._syncedParent = transform.Parent();
+}
+
+void PhysicsService::AttachCollider(Collider& collider) {
+    if (!collider.HasShape()) return;
+    if (_world.IsValid(collider._body)) {
+        // It may have moved, or changed hands, while it was off.
+        ApplyRole(collider);
+        Record(collider);
+        _world.SetPose(collider._body, collider._syncedPosition, collider._syncedRotation);
+        _world.SetScale(collider._body, collider._syncedScale);
+        _world.SetLayer(collider._body, collider._syncedLayer);
+        _world.SetEnabled(collider._body, true);
+    } else {
+        const Role role = RoleOf(collider);
+        collider._body = _world.CreateBody(DefOf(collider, role));
+        collider._drivesRigidbody = role.drives;
+        Record(collider);
+    }
+    collider._serviceSlot = static_cast<int>(_colliders.size());
+    _colliders.push_back(&collider);
+}
+
+void PhysicsService::DetachCollider(Collider& collider) {
+    _world.SetEnabled(collider._body, false);
+    const int slot = collider._serviceSlot;
+    if (slot < 0) return;
+    _colliders[static_cast<size_t>(slot)] = _colliders.back();
+    _colliders[static_cast<size_t>(slot)]->_serviceSlot = slot;
+    _colliders.pop_back();
+    collider._serviceSlot = -1;
+}
+
+void PhysicsService::RemoveCollider(Collider& collider) {
+    EndTouches(collider);
+    DetachCollider(collider);
+    _world.DestroyBody(collider._body);
+    collider._body = {};
+}
+
+void PhysicsService::RebuildShape(Collider& collider) {
+    if (!collider.HasShape()) {
+        RemoveCollider(collider);
+    } else if (_world.IsValid(collider._body)) {
+        _world.SetShape(collider._body, collider.LocalShape());
+    } else if (collider.IsActiveAndEnabled()) {
+        AttachCollider(collider);
+    }
+}
+
+void PhysicsService::RefreshBodies(GameObject& root) {
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+        if (_world.IsValid(collider->_body)) ApplyRole(*collider);
+    }
+}
+
+void PhysicsService::AddJoint(FixedJoint& joint) {
+    if (!joint.TryConnect(_world)) _pendingJoints.push_back(&joint);
+}
+
+void PhysicsService::RemoveJoint(FixedJoint& joint) { std::erase(_pendingJoints, &joint); }
+
+Collider* PhysicsService::ColliderOf(BodyId body) const { return ColliderOfUser(_world.UserValue(body), body); }
+
+Collider* PhysicsService::ColliderOfUser(uint64_t user, BodyId body) const {
+    const Handle handle{static_cast<uint32_t>(user & 0xffffffffu), static_cast<uint32_t>(user >> 32)};
+    auto* collider = dynamic_cast<Collider*>(FindObject(handle));
+    return collider && collider->_body == body ? collider : nullptr;
+}
+
+// --- Events ----------------------------------------------------------------------------------------
+
+void PhysicsService::Dispatch() {
+    const auto events = _world.Events();
+    _stepEvents.assign(events.begin(), events.end());
+    for (const PhysicsEvent& event : _stepEvents) {
+        if (Track(event)) Deliver(event);
+    }
+}
+
+bool PhysicsService::Track(const PhysicsEvent& event) {
+    const PairKey key{event.a.Packed(), event.b.Packed(), IsTrigger(event.type)};
+    Collider* a = ColliderOfUser(event.userA, event.a);
+    Collider* b = ColliderOfUser(event.userB, event.b);
+    const int step = IsEnter(event.type) ? 1 : -1;
+    if (step > 0) {
+        if (!a || !b || !_touches.emplace(key, event).second) return false;
+    } else if (_touches.erase(key) == 0) {
+        return false;
+    }
+    for (Collider* side : {a, b}) {
+        if (side) side->_touches += step;
+    }
+    return true;
+}
+
+void PhysicsService::EndTouches(Collider& collider) {
+    if (collider._touches == 0) return;
+    const uint64_t body = collider._body.Packed();
+    std::vector<PhysicsEvent> ended;
+    for (auto it = _touches.begin(); it != _touches.end();) {
+        if (it->first.a == body || it->first.b == body) {
+            ended.push_back(it->second);
+            ended.back().type = ExitOf(it->second.type);
+            it = _touches.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PhysicsEvent& event : ended) {
+        for (Collider* side : {ColliderOfUser(event.userA, event.a), ColliderOfUser(event.userB, event.b)}) {
+            if (side) --side->_touches;
+        }
+        Deliver(event);
+    }
+}
+
+void PhysicsService::Deliver(const PhysicsEvent& event) {
+    const Ref<Collider> a = ColliderOfUser(event.userA, event.a);
+    const Ref<Collider> b = ColliderOfUser(event.userB, event.b);
+    if (a && b) DeliverTo(*a.Get(), *b.Get(), event, true);
+    // The first side's hooks may have ended either collider.
+    if (a && b) DeliverTo(*b.Get(), *a.Get(), event, false);
+}
+
+void PhysicsService::DeliverTo(Collider& self, Collider& other, const PhysicsEvent& event, bool selfIsA) {
+    const Ref<Collider> otherRef(&other);
+    if (IsTrigger(event.type)) {
+        const bool enter = event.type == PhysicsEventType::TriggerEnter;
+        ForEachLive(self.Owner(), [&](Component& component) {
+            if (Collider* seen = otherRef.Get()) enter ? component.OnTriggerEnter(*seen) : component.OnTriggerExit(*seen);
+        });
+        return;
+    }
+    const float sign = selfIsA ? 1.0f : -1.0f;
+    Collision collision;
+    collision.collider = &other;
+    collision.gameObject = &other.Owner();
+    collision.rigidbody = other.AttachedRigidbody();
+    collision.thisCollider = &self;
+    collision.point = event.point;
+    collision.normal = event.normal * sign;
+    collision.relativeVelocity = event.relativeVelocity * sign;
+    const bool enter = event.type == PhysicsEventType::CollisionEnter;
+    ForEachLive(self.Owner(), [&](Component& component) {
+        if (!otherRef) return;
+        enter ? component.OnCollisionEnter(collision) : component.OnCollisionExit(collision);
+    });
+}
+
+namespace {
+[[maybe_unused]] const bool registered = RegisterService<PhysicsService>(20);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/RuntimeService.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Component;
+class FixedJoint;
+class GameObject;
+class Rigidbody;
+class Runtime;
+
+// Owns the running game's physics world and keeps it in step with the scene. Before each fixed
+// step the pose, scale and layer of every enabled collider whose object changed are pushed in
+// (whoever moved it: code, a navigation agent, a parent); after it, simulated bodies are written
+// back to their transforms and the step's trigger and collision changes go to the live components
+// of both objects. A collider destroyed while touching ends its touches at once, while it still
+// exists for the other side to see; the world's own late report of them is then dropped.
+class PhysicsService final : public RuntimeService {
+public:
+    explicit PhysicsService(Runtime& runtime);
+    ~PhysicsService() override;
+
+    // The running game's service, or null outside a runtime.
+    static PhysicsService* Find();
+
+    physics::PhysicsWorld& World() { return _world; }
+    const physics::PhysicsWorld& World() const { return _world; }
+
+    void FixedStep(float dt) override;
+    // Pushes every change of the colliders' objects now (queries call it so they see this frame).
+    void SyncTransforms();
+    // The collider a body belongs to, or null.
+    Collider* ColliderOf(physics::BodyId body) const;
+
+    // --- For the components -----------------------------------------------------------------
+    void AttachCollider(Collider& collider);  // enabled: makes the body or switches it on
+    void DetachCollider(Collider& collider);  // disabled: switches the body off
+    void RemoveCollider(Collider& collider);  // destroyed: ends its touches, destroys the body
+    void RebuildShape(Collider& collider);
+    // Works out again which bodies below root are simulated, their groups and rigid-body values.
+    void RefreshBodies(GameObject& root);
+    void AddJoint(FixedJoint& joint);
+    void RemoveJoint(FixedJoint& joint);
+
+private:
+    struct Role {
+        physics::BodyType type = physics::BodyType::Static;
+        uint32_t group = 0;
+        const Rigidbody* values = nullptr;  // the rigid body whose values the body takes
+        bool drives = false;                // the rigid body's simulated collider
+    };
+    struct PairKey {
+        uint64_t a = 0;
+        uint64_t b = 0;
+        bool trigger = false;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const noexcept {
+            return std::hash<uint64_t>{}((k.a * 0x9e3779b97f4a7c15ull) ^ k.b ^ uint64_t{k.trigger});
+        }
+    };
+
+    Role RoleOf(const Collider& collider) const;
+    physics::BodyDef DefOf(const Collider& collider, const Role& role) const;
+    void ApplyRole(Collider& collider);
+    void Record(Collider& collider);
+    void Push(Collider& collider);
+    void WriteBack();
+    void Dispatch();
+    // Keeps the set of touching pairs; false for an exit already reported.
+    bool Track(const physics::PhysicsEvent& event);
+    void EndTouches(Collider& collider);
+    void Deliver(const physics::PhysicsEvent& event);
+    void DeliverTo(Collider& self, Collider& other, const physics::PhysicsEvent& event, bool selfIsA);
+    Collider* ColliderOfUser(uint64_t user, physics::BodyId body) const;
+
+    physics::PhysicsWorld _world;
+    std::vector<Collider*> _colliders;  // enabled, with a body
+    std::vector<FixedJoint*> _pendingJoints;
+    std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair
+    std::vector<physics::PhysicsEvent> _stepEvents;
+};
+
+}  // namespace engine
