@@ -1,15 +1,27 @@
 #include "app/Application.h"
 
 #include "app/CoreSteps.h"
+#include "app/GameSteps.h"
+#include "app/PlayerSteps.h"
+#include "app/UiSteps.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/input/InputService.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/UiService.h"
+#include "engine/window/Window.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GameManager.h"
 #include "platform/Platform.h"
 #include "platform/log/Log.h"
 #include "platform/time/ScriptedClock.h"
 #include "platform/time/SystemClock.h"
 
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <filesystem>
 #include <iostream>
 
@@ -18,6 +30,46 @@ namespace {
 
 constexpr const char* START_SCENE = "start";
 constexpr const char* ASSET_FOLDERS[] = {"defs", "templates", "screens", "trees"};
+constexpr const char* TERMS_FOLDER = "terms";
+constexpr int TERMINATION_SIGNALS[] = {SIGINT, SIGTERM};
+
+// Set by the signal handler, read by the frame loop: the handler does nothing else.
+volatile std::sig_atomic_t g_terminationRequested = 0;
+
+extern "C" void RequestTermination(int) { g_terminationRequested = 1; }
+
+// Routes the termination signals to the frame loop for one run, and puts the old handlers back.
+class TerminationSignals {
+public:
+    TerminationSignals() {
+        g_terminationRequested = 0;
+        for (size_t i = 0; i < std::size(TERMINATION_SIGNALS); ++i) {
+            _previous[i] = std::signal(TERMINATION_SIGNALS[i], RequestTermination);
+        }
+    }
+    ~TerminationSignals() {
+        for (size_t i = 0; i < std::size(TERMINATION_SIGNALS); ++i) std::signal(TERMINATION_SIGNALS[i], _previous[i]);
+    }
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+private:
+    void (*_previous[std::size(TERMINATION_SIGNALS)])(int) = {};
+};
+
+// The term tables, when the content ships them; a broken table refuses the content.
+bool LoadTerms(platform::Platform& platform, const std::filesystem::path& contentRoot) {
+    const std::filesystem::path folder = contentRoot / TERMS_FOLDER;
+    if (!std::filesystem::is_directory(folder)) return true;
+    const platform::Status loaded = platform.Terms().LoadFolder(folder);
+    if (!loaded) platform::Log::Error("Content refused: " + loaded.Message());
+    return loaded.IsOk();
+}
+
+// A termination signal (like closing the window) ends the game as the quit popup's confirm does.
+void SaveBeforeQuit() {
+    if (game::GameManager* hub = game::GameManager::Instance()) hub->SaveBeforeQuit();
+}
 
 std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options, platform::ScriptedClock*& scripted) {
     if (!options.headless && !options.clock) return std::make_unique<platform::SystemClock>();
@@ -34,6 +86,9 @@ std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options, platform::
 Application::Application(AppOptions options)
     : _options(std::move(options)), _contentRoot(_options.contentDir.value_or(BW_CONTENT_DIR)) {
     RegisterCoreSteps(_steps);
+    RegisterUiSteps(_steps);
+    RegisterGameSteps(_steps);
+    RegisterPlayerSteps(_steps);
     std::unique_ptr<platform::Clock> clock = MakeClock(_options, _scriptClock);
     const std::optional<std::filesystem::path> dataDir =
         _options.dataDir ? std::optional<std::filesystem::path>(*_options.dataDir) : std::nullopt;
@@ -52,14 +107,39 @@ Application::Application(AppOptions options)
     runtimeOptions.contentRoot = _contentRoot;
     runtimeOptions.platform = _platform.get();
     _runtime = std::make_unique<engine::Runtime>(runtimeOptions);
+    ConnectServices();
+}
+
+void Application::ConnectServices() {
+    auto* ui = _runtime->Service<engine::ui::UiService>();
+    auto* render = _runtime->Service<engine::RenderService>();
+    ui->AttachInput(&_runtime->Service<engine::InputService>()->State());
+    ui->AttachResources(&render->Textures(), &render->Fonts());
+    render->SetOverlay([ui](engine::RenderFrame& frame) { ui->AppendTo(frame); });
+}
+
+bool Application::OpenWindow() {
+    _window = std::make_unique<engine::Window>(engine::WindowSettings{engine::WindowMode::Desktop});
+    if (!_window->HasGl()) {
+        platform::Log::Error("No window can be opened (" + _window->Error() + "); try --headless.");
+        return false;
+    }
+    auto* render = _runtime->Service<engine::RenderService>();
+    _renderer = std::make_unique<engine::GlRenderer>(render->Meshes(), render->Textures());
+    render->AttachBackend(_renderer.get());
+    return true;
 }
 
 Application::~Application() {
+    if (_runtime) _runtime->Service<engine::RenderService>()->AttachBackend(nullptr);
+    _renderer.reset();
+    _window.reset();
     _runtime.reset();
     _platform.reset();
 }
 
 bool Application::CheckContent() {
+    if (!LoadTerms(*_platform, _contentRoot)) return false;
     auto* assets = _runtime->Service<engine::AssetDatabase>();
     for (const char* folder : ASSET_FOLDERS) {
         if (const auto error = assets->LoadFolder(folder)) {
@@ -89,9 +169,30 @@ bool Application::BudgetSpent() const {
 
 void Application::Frame() {
     _platform->Poll();
-    _runtime->Tick(HEADLESS_FRAME_SECONDS);
-    if (_scriptClock) _scriptClock->Advance(HEADLESS_FRAME_SECONDS);
+    float seconds = HEADLESS_FRAME_SECONDS;
+    if (_window) {
+        _window->PumpEvents(_runtime->Service<engine::InputService>()->State());
+        _runtime->Service<engine::RenderService>()->SetScreenSize(_window->Width(), _window->Height());
+        _runtime->Service<engine::ui::UiService>()->SetScreenSize(_window->Width(), _window->Height());
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        seconds = _lastFrameSeconds > 0.0 ? static_cast<float>(now - _lastFrameSeconds) : HEADLESS_FRAME_SECONDS;
+        _lastFrameSeconds = now;
+    }
+    _runtime->Tick(seconds);
+    if (_scriptClock) _scriptClock->Advance(seconds);
+    if (_window) {
+        _window->Present();
+        PaceFrame();
+    }
     ++_framesRun;
+}
+
+void Application::PaceFrame() {
+    const int fps = _runtime->GetTime().TargetFrameRate();
+    if (fps <= 0) return;
+    const auto frameEnd = std::chrono::duration<double>(_lastFrameSeconds + 1.0 / fps);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    if (frameEnd > now) std::this_thread::sleep_for(frameEnd - now);
 }
 
 int Application::Run() {
@@ -105,8 +206,10 @@ int Application::Run() {
         }
     }
     if (!CheckContent()) return 1;
+    if (!_options.headless && !OpenWindow()) return 1;
     _runtime->Scenes().LoadScene(START_SCENE, engine::LoadMode::Single);
 
+    const TerminationSignals signals;
     int pendingFrames = 0;
     while (true) {
         while (script && pendingFrames == 0 && !script->Done()) {
@@ -121,6 +224,11 @@ int Application::Run() {
         if (script && script->Done() && pendingFrames == 0) return 0;
         if (BudgetSpent()) return 0;
         Frame();
+        if (g_terminationRequested || (_window && _window->QuitRequested())) {
+            SaveBeforeQuit();
+            return 0;
+        }
+        if (_platform->Quit().IsRequested()) return 0;
         if (pendingFrames > 0) --pendingFrames;
     }
 }

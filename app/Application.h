@@ -8,8 +8,10 @@
 #include <string>
 
 namespace engine {
+class GlRenderer;
 class Runtime;
-}
+class Window;
+}  // namespace engine
 namespace platform {
 class Platform;
 class ScriptedClock;
@@ -41,6 +43,11 @@ public:
 private:
     bool CheckContent();
     bool BudgetSpent() const;
+    // Lets the UI, the input and the renderer share one input state, one set of textures and fonts.
+    void ConnectServices();
+    // Opens the desktop window and its renderer; false (logged) when there is no display.
+    bool OpenWindow();
+    void PaceFrame();
 
     AppOptions _options;
     std::string _contentRoot;
@@ -48,6 +55,10 @@ private:
     std::unique_ptr<platform::Platform> _platform;
     platform::ScriptedClock* _scriptClock = nullptr;
     std::unique_ptr<engine::Runtime> _runtime;
+    // The renderer goes before its window.
+    std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<engine::GlRenderer> _renderer;
+    double _lastFrameSeconds = 0.0;
     uint64_t _framesRun = 0;
 };
 

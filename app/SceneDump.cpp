@@ -5,6 +5,8 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "game/world/Player.h"
+#include "game/world/items/Item.h"
 #include "platform/Platform.h"
 
 #include <nlohmann/json.hpp>
@@ -33,6 +35,18 @@ Json DumpObject(const engine::GameObject& object) {
                 {"children", children}};
 }
 
+// Where the player stands, its coins and diamonds and what it holds; null without a player.
+Json DumpPlayer() {
+    const game::Player* player = game::Player::Instance();
+    if (!player) return nullptr;
+    const engine::Vector3 position = player->GetTransform().Position();
+    const game::Item* hand = player->HandItem();
+    return Json{{"position", {position.x, position.y, position.z}},
+                {"coins", player->PrimaryCurrency()},
+                {"diamonds", player->SecondaryCurrency()},
+                {"handItem", hand ? Json(hand->Owner().Name()) : Json(nullptr)}};
+}
+
 }  // namespace
 
 std::string DumpGame(Application& app) {
@@ -45,6 +59,7 @@ std::string DumpGame(Application& app) {
     }
     Json dump{{"frame", app.FramesRun()},
               {"clock", app.Platform().WallClock().Now().ToString()},
+              {"player", DumpPlayer()},
               {"scenes", scenes}};
     return dump.dump(2);
 }

@@ -1,0 +1,62 @@
+#include "app/PlayerSteps.h"
+
+#include "app/Application.h"
+#include "app/Script.h"
+#include "engine/input/InputService.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiService.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool ParseNumber(const std::string& text, float& out) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+StepRun Axis(const std::vector<std::string>& args, std::string& error) {
+    float value = 0.0f;
+    if (args.size() != 2 || !ParseNumber(args[1], value)) {
+        error = "takes an axis name and a value in -1..1";
+        return {};
+    }
+    const std::string name = args[0];
+    return [name, value](Application& app) {
+        app.Runtime().Service<engine::InputService>()->State().SetAxis(name, value);
+        return StepOutcome{};
+    };
+}
+
+StepRun TapObject(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "takes an object path";
+        return {};
+    }
+    const std::string path = args[0];
+    return [path](Application& app) {
+        const engine::GameObject* object = app.Runtime().Scenes().FindObject(path);
+        if (!object) return StepOutcome{0, false, "tap-object: no object " + path};
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return StepOutcome{0, false, "tap-object: no camera"};
+        const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
+        if (screen.z <= 0.0f) return StepOutcome{0, false, "tap-object: " + path + " is behind the camera"};
+        engine::InputState& input = app.Runtime().Service<engine::ui::UiService>()->Input();
+        const engine::Vector2 point{screen.x, screen.y};
+        input.TouchDown(engine::InputState::MOUSE_POINTER, point);
+        input.TouchUp(engine::InputState::MOUSE_POINTER, point);
+        return StepOutcome{1};
+    };
+}
+
+}  // namespace
+
+void RegisterPlayerSteps(ScriptSteps& steps) {
+    steps.Add("axis", Axis);
+    steps.Add("tap-object", TapObject);
+}
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#include "app/UiSteps.h"
+
+#include "app/Application.h"
+#include "engine/render/RenderService.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiService.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+engine::ui::UiService& Ui(Application& app) { return *app.Runtime().Service<engine::ui::UiService>(); }
+
+bool ParseCoordinate(const std::string& text, float& out) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// tap X Y: a touch down and up at a point of the screen, in pixels with y from the top.
+StepRun Tap(const std::vector<std::string>& args, std::string& error) {
+    engine::Vector2 point;
+    if (args.size() != 2 || !ParseCoordinate(args[0], point.x) || !ParseCoordinate(args[1], point.y)) {
+        error = "takes a screen point X Y in pixels";
+        return {};
+    }
+    return [point](Application& app) {
+        engine::InputState& input = Ui(app).Input();
+        input.TouchDown(engine::InputState::MOUSE_POINTER, point);
+        input.TouchUp(engine::InputState::MOUSE_POINTER, point);
+        return StepOutcome{1};
+    };
+}
+
+// press PATH: a click on the control at an object path, refused when it cannot be pressed.
+StepRun Press(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "takes an object path";
+        return {};
+    }
+    const std::string path = args[0];
+    return [path](Application& app) {
+        engine::GameObject* object = app.Runtime().Scenes().FindObject(path);
+        if (!object) return StepOutcome{0, false, "press: no object " + path};
+        std::string refusal;
+        if (!Ui(app).Click(*object, refusal)) return StepOutcome{0, false, "press: " + path + " " + refusal};
+        return StepOutcome{1};
+    };
+}
+
+// screenshot FILE: a PNG of the current frame (offscreen in a headless run).
+StepRun Screenshot(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "takes a file name";
+        return {};
+    }
+    const std::string path = args[0];
+    return [path](Application& app) {
+        // The UI as it stands after the last step, not as the last frame drew it.
+        Ui(app).BuildDrawList();
+        const std::string failure = app.Runtime().Service<engine::RenderService>()->Screenshot(path);
+        return StepOutcome{0, false, failure.empty() ? failure : "screenshot: " + failure};
+    };
+}
+
+}  // namespace
+
+void RegisterUiSteps(ScriptSteps& steps) {
+    steps.Add("tap", Tap);
+    steps.Add("press", Press);
+    steps.Add("screenshot", Screenshot);
+}
+
+}  // namespace app

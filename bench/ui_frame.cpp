@@ -1,0 +1,93 @@
+// One UI frame of a HUD of 200 elements: the layout with its touch catchers (as a frame with a
+// touch does at its start), a hit test, and the layout again with the draw list (as render does).
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+GameObject& Element(Runtime& runtime, const std::string& name, GameObject& parent, Vector2 size) {
+    GameObject& object = runtime.CreateObject(name);
+    object.GetTransform().SetParent(&parent.GetTransform(), false);
+    object.AddComponent<RectTransform>().SetSizeDelta(size);
+    return object;
+}
+
+GameObject& Panel(Runtime& runtime, GameObject& parent, Vector2 anchor, Vector2 size) {
+    GameObject& panel = Element(runtime, "Panel", parent, size);
+    auto* rect = panel.GetComponent<RectTransform>();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    panel.AddComponent<Image>().SetColor({0.1f, 0.1f, 0.2f, 0.6f});
+    panel.AddComponent<CanvasGroup>();
+    return panel;
+}
+
+// 50 labelled buttons in a row (100 elements), 50 grid cells, 25 toggles with check marks (50).
+void BuildHud(Runtime& runtime) {
+    GameObject& canvas = runtime.CreateObject("HUD");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+
+    GameObject& bar = Panel(runtime, canvas, {0.5f, 0.0f}, {1900, 120});
+    bar.AddComponent<HorizontalLayoutGroup>();
+    for (int i = 0; i < 50; ++i) {
+        GameObject& button = Element(runtime, "Button", bar, {36, 100});
+        button.AddComponent<Image>();
+        button.AddComponent<Button>();
+        GameObject& label = Element(runtime, "Label", button, {36, 40});
+        label.AddComponent<Text>().SetText(std::to_string(i));
+    }
+
+    GameObject& grid = Panel(runtime, canvas, {0.5f, 0.5f}, {1000, 500});
+    grid.AddComponent<GridLayoutGroup>();
+    for (int i = 0; i < 50; ++i) Element(runtime, "Cell", grid, {100, 100}).AddComponent<Image>();
+
+    GameObject& slots = Panel(runtime, canvas, {0.5f, 1.0f}, {1800, 80});
+    slots.AddComponent<HorizontalLayoutGroup>();
+    auto& group = slots.AddComponent<ToggleGroup>();
+    for (int i = 0; i < 25; ++i) {
+        GameObject& slot = Element(runtime, "Slot", slots, {70, 70});
+        slot.AddComponent<Image>();
+        slot.AddComponent<Toggle>().SetGroup(&group);
+        Element(runtime, "Mark", slot, {40, 40}).AddComponent<Image>();
+    }
+}
+
+void UiFrameOfAHudOf200Elements(benchmark::State& state) {
+    RuntimeOptions options;
+    options.contentRoot = BW_SOURCE_DIR "/content";
+    Runtime runtime(options);
+    BuildHud(runtime);
+    UiService& ui = *runtime.Service<UiService>();
+    ui.BuildDrawList();  // lays the labels out once, as the first frame does
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui.HitTest({960, 540}));
+        ui.BuildDrawList();
+        benchmark::DoNotOptimize(ui.DrawList().data());
+    }
+    state.counters["quads"] = static_cast<double>(ui.DrawList().size());
+}
+BENCHMARK(UiFrameOfAHudOf200Elements)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,91 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/runtime/Runtime.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Owns the runtime's mixer and where its sound goes, and keeps the output's clock with the frames.
+class AudioSystem final : public RuntimeService {
+public:
+    explicit AudioSystem(Runtime& runtime) : _runtime(runtime) {
+        if (runtime.Options().headless) {
+            auto recorder = std::make_unique<AudioRecorder>(_mixer);
+            _recorder = recorder.get();
+            _output = std::move(recorder);
+        } else {
+            _output = std::make_unique<SdlAudioOutput>(_mixer);
+        }
+    }
+
+    void BeginFrame() override { _output->Update(_runtime.GetTime().UnscaledDeltaTime()); }
+
+    AudioMixer& Mixer() { return _mixer; }
+    AudioRecorder* Recorder() const { return _recorder; }
+
+private:
+    Runtime& _runtime;
+    AudioMixer _mixer;  // before the output, which must go first
+    std::unique_ptr<AudioOutput> _output;
+    AudioRecorder* _recorder = nullptr;
+};
+
+[[maybe_unused]] const bool registered = RegisterService<AudioSystem>(40);
+
+AudioSystem& System() { return *Runtime::Get().Service<AudioSystem>(); }
+
+}  // namespace
+
+void AudioSource::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    Mixer().SetVolume(_voice, _volume);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    _pitch = std::clamp(pitch, 0.0f, AudioMixer::MAX_PITCH);
+    Mixer().SetPitch(_voice, _pitch);
+}
+
+void AudioSource::SetLoop(bool loop) {
+    _loop = loop;
+    Mixer().SetLoop(_voice, _loop);
+}
+
+void AudioSource::Play() {
+    AudioMixer& mixer = Mixer();
+    mixer.Stop(_voice);
+    _voice = _clip ? mixer.Play(_clip, {_volume, _pitch, _loop}) : VoiceHandle{};
+}
+
+void AudioSource::Stop() {
+    Mixer().Stop(_voice);
+    _voice = {};
+}
+
+bool AudioSource::IsPlaying() const { return Mixer().IsPlaying(_voice); }
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    if (clip) Mixer().PlayOneShot(std::move(clip), std::clamp(volumeScale * _volume, 0.0f, 1.0f));
+}
+
+float AudioSource::ListenerVolume() { return Mixer().ListenerVolume(); }
+
+void AudioSource::SetListenerVolume(float volume) { Mixer().SetListenerVolume(std::clamp(volume, 0.0f, 1.0f)); }
+
+AudioMixer& AudioSource::Mixer() { return System().Mixer(); }
+
+AudioRecorder* AudioSource::Recorder() { return System().Recorder(); }
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
+    t.Field("_volume", &AudioSource::_volume).Field("_pitch", &AudioSource::_pitch).Field("_loop", &AudioSource::_loop);
+}
+
+BW_REGISTER_TYPE(AudioSource)
+
+}  // namespace engine

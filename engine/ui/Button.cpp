@@ -1,0 +1,17 @@
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+
+bool Button::Press() {
+    if (!IsInteractable()) return false;
+    _onClick.Invoke();
+    return true;
+}
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::Describe(TypeBuilder<Button>& t) { t.Base<Selectable>().Field("_onClick", &Button::_onClick); }
+
+BW_REGISTER_TYPE(Button)
+
+}  // namespace engine::ui

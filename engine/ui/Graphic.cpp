@@ -1,0 +1,15 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void Graphic::Awake() { RectTransform::Require(Owner()); }
+
+void Graphic::Describe(TypeBuilder<Graphic>& t) {
+    t.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
+}
+
+BW_REGISTER_TYPE(Graphic)
+
+}  // namespace engine::ui

@@ -1,0 +1,44 @@
+#include "game/core/WorldSceneManager.h"
+
+#include "game/core/GameManager.h"
+#include "game/world/Player.h"
+#include "game/world/PlayerHouse.h"
+
+namespace game {
+
+game::PlayerHouse* WorldSceneManager::PlayerHouse() const { return _playerHouse.Get(); }
+
+void WorldSceneManager::OnEnable() {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
+    hub->SetWorldSceneManager(this);
+    if (Player* player = Player::Instance()) player->SetPlayerHouse(PlayerHouse());
+}
+
+void WorldSceneManager::OnDisable() {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
+    // Another world registry may have announced itself since: leave its references alone.
+    if (hub->WorldSceneManager() == this) hub->SetWorldSceneManager(nullptr);
+    Player* player = Player::Instance();
+    if (player && player->PlayerHouse() == PlayerHouse()) player->SetPlayerHouse(nullptr);
+}
+
+engine::Transform* WorldSceneManager::TransformOf(const engine::Ref<engine::GameObject>& object) {
+    engine::GameObject* found = object.Get();
+    return found ? &found->GetTransform() : nullptr;
+}
+
+void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
+    t.Field("_environmentObject", &WorldSceneManager::_environmentObject)
+        .Field("_furnitureContainer", &WorldSceneManager::_furnitureContainer)
+        .Field("_itemsContainer", &WorldSceneManager::_itemsContainer)
+        .Field("_petsContainer", &WorldSceneManager::_petsContainer)
+        .Field("_strayPetsContainer", &WorldSceneManager::_strayPetsContainer)
+        .Field("_playerHouse", &WorldSceneManager::_playerHouse)
+        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
+}
+
+BW_REGISTER_TYPE(WorldSceneManager)
+
+}  // namespace game

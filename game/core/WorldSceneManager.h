@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "game/core/ItemDataSave.h"
+
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class PlayerHouse;
+
+// The world scene's registry: announces itself to the hub while enabled (so the world counts as
+// loaded exactly then) and holds the world's containers, the house and the initial furniture.
+class WorldSceneManager : public engine::Component {
+public:
+    engine::Transform* FurnitureContainer() const { return TransformOf(_furnitureContainer); }
+    engine::Transform* ItemsContainer() const { return TransformOf(_itemsContainer); }
+    engine::Transform* PetsContainer() const { return TransformOf(_petsContainer); }
+    engine::Transform* StrayPetsContainer() const { return TransformOf(_strayPetsContainer); }
+    game::PlayerHouse* PlayerHouse() const;
+    // The house furniture a new game starts with.
+    const std::vector<ItemDataSave>& HouseFurnitureInitialSave() const { return _houseFurnitureInitialSave; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(engine::TypeBuilder<WorldSceneManager>& t);
+
+private:
+    static engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& object);
+
+    engine::Ref<engine::GameObject> _environmentObject;
+    engine::Ref<engine::GameObject> _furnitureContainer;
+    engine::Ref<engine::GameObject> _itemsContainer;
+    engine::Ref<engine::GameObject> _petsContainer;
+    engine::Ref<engine::GameObject> _strayPetsContainer;
+    engine::Ref<game::PlayerHouse> _playerHouse;
+    std::vector<ItemDataSave> _houseFurnitureInitialSave;
+};
+
+}  // namespace game

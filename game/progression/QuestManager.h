@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace game {
+
+// Daily quests, achievements and the daily-reward calendar on the hub. For now only the dirty
+// flag that the save orchestration honours and the calls the hub makes.
+class QuestManager : public engine::Component {
+public:
+    // Set by every change of quest, calendar or achievement state; cleared once the record is written.
+    bool IsSaveQuestData() const { return _isSaveQuestData; }
+    void SetIsSaveQuestData(bool isDirty) { _isSaveQuestData = isDirty; }
+    // Every achievement back to in progress; at game start, before any record is read.
+    void ClearAchievementStates() {}
+    // Once per run, after the first world records were read.
+    void Init() {}
+
+private:
+    bool _isSaveQuestData = false;
+};
+
+}  // namespace game

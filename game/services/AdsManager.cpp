@@ -1,0 +1,15 @@
+#include "game/services/AdsManager.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/Platform.h"
+
+namespace game {
+
+bool AdsManager::IsRewardedVideoAvailable() const {
+    return engine::Runtime::Get().Platform().AdNetwork().IsRewardedVideoAvailable();
+}
+
+BW_REGISTER_TYPE(AdsManager)
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/ui/ItemMenu.h"
+
+#include "engine/object/GameObject.h"
+
+namespace game {
+
+void ItemMenu::SetVisible(Item*, bool isShow) { Owner().SetActive(isShow); }
+
+BW_REGISTER_TYPE(ItemMenu)
+
+}  // namespace game

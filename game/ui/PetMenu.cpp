@@ -1,0 +1,9 @@
+#include "game/ui/PetMenu.h"
+
+namespace game {
+
+void PetMenu::SetVisible(Pet*, bool isShow) { SetScreenVisible(isShow); }
+
+BW_REGISTER_TYPE(PetMenu)
+
+}  // namespace game

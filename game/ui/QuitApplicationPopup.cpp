@@ -1,0 +1,7 @@
+#include "game/ui/QuitApplicationPopup.h"
+
+namespace game {
+
+BW_REGISTER_TYPE(QuitApplicationPopup)
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/RateUsPopup.h"
+
+namespace game {
+
+BW_REGISTER_TYPE(RateUsPopup)
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/SettingsPanel.h"
+
+namespace game {
+
+BW_REGISTER_TYPE(SettingsPanel)
+
+}  // namespace game

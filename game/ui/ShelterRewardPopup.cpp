@@ -1,0 +1,11 @@
+#include "game/ui/ShelterRewardPopup.h"
+
+#include "engine/object/GameObject.h"
+
+namespace game {
+
+void ShelterRewardPopup::ShowPopup(int) { Owner().SetActive(true); }
+
+BW_REGISTER_TYPE(ShelterRewardPopup)
+
+}  // namespace game

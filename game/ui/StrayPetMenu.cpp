@@ -1,0 +1,11 @@
+#include "game/ui/StrayPetMenu.h"
+
+#include "engine/object/GameObject.h"
+
+namespace game {
+
+void StrayPetMenu::SetVisible(StrayPet*, bool isShow) { Owner().SetActive(isShow); }
+
+BW_REGISTER_TYPE(StrayPetMenu)
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/ToDoPanel.h"
+
+namespace game {
+
+BW_REGISTER_TYPE(ToDoPanel)
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/ui/UIScreen.h"
+
+#include "engine/ui/ScreenVisibility.h"
+
+namespace game {
+
+void UIScreen::SetScreenVisible(bool visible) {
+    engine::ui::ScreenVisibility::Set(Owner(), _disappearAnimation.Get(), visible);
+}
+
+void UIScreen::Describe(engine::TypeBuilder<UIScreen>& t) { t.Field("_disappearAnimation", &UIScreen::_disappearAnimation); }
+
+BW_REGISTER_TYPE(UIScreen)
+
+}  // namespace game

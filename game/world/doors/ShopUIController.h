@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace game {
+
+class ItemData;
+
+// The shop scene's screens. For now it shows nothing; the vendor catalogue and the item detail
+// come with the shop's own screens.
+class ShopUIController : public engine::Component {
+public:
+    // Opens the catalogue with the detail of itemData over it (isShow), or closes the detail.
+    void ShowVendorItemMenu(ItemData*, bool) {}
+};
+
+}  // namespace game

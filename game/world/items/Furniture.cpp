@@ -1,0 +1,17 @@
+#include "game/world/items/Furniture.h"
+
+#include "game/world/items/ItemController.h"
+
+namespace game {
+
+void Furniture::AddItem() {
+    if (ItemController* registry = Registry()) registry->AddPlayerItem(*this);
+}
+
+void Furniture::RemoveItem() {
+    if (ItemController* registry = Registry()) registry->RemovePlayerItem(*this);
+}
+
+BW_REGISTER_TYPE(Furniture)
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/world/items/PetItem.h"
+
+#include "game/world/items/ItemController.h"
+
+namespace game {
+
+void PetItem::AddItem() {
+    if (ItemController* registry = Registry()) registry->AddPetItem(*this);
+}
+
+void PetItem::RemoveItem() {
+    if (ItemController* registry = Registry()) registry->RemovePetItem(*this);
+}
+
+BW_REGISTER_TYPE(PetItem)
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "platform/Platform.h"
+#include "platform/save/SaveSerializer.h"
+#include "platform/save/SaveSerializerRegistry.h"
+#include "platform/time/ScriptedClock.h"
+#include "tests/platform/TempFolder.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace core_test {
+
+// What the save records did, in order: "write SavPlayer", "read SavItemController".
+inline std::vector<std::string>& SaveLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Stands in for the serializer of one record while a test lives: it logs every write and read
+// under the record's key and hands the work to the game's own serializer when there is one, so
+// the tests see the orchestration whichever records exist yet.
+class SaveSpy final : public platform::SaveSerializerBase {
+public:
+    SaveSpy(std::type_index type, std::string key) : SaveSpy(type, std::move(key), Detach(type)) {}
+    ~SaveSpy() override {
+        platform::SaveSerializerRegistry::Unregister(*this);
+        if (_real) platform::SaveSerializerRegistry::Register(*_real);
+    }
+
+    void WriteObject(platform::SaveWriter& writer, const void* object) const override {
+        SaveLog().push_back("write " + _key);
+        if (_real) _real->WriteObject(writer, object);
+    }
+    void ReadObjectInto(platform::SaveReader& reader, void* object) const override {
+        SaveLog().push_back("read " + _key);
+        if (_real) {
+            _real->ReadObjectInto(reader, object);
+            return;
+        }
+        while (reader.Next()) reader.Skip();
+    }
+
+private:
+    SaveSpy(std::type_index type, std::string key, const platform::SaveSerializerBase* real)
+        : SaveSerializerBase(type), _key(std::move(key)), _real(real) {}
+
+    static const platform::SaveSerializerBase* Detach(std::type_index type) {
+        const platform::SaveSerializerBase* real = platform::SaveSerializerRegistry::Find(type);
+        if (real) platform::SaveSerializerRegistry::Unregister(*real);
+        return real;
+    }
+
+    std::string _key;
+    const platform::SaveSerializerBase* _real;
+};
+
+// Spies on all eight records for a test's life.
+struct RecordSpies {
+    RecordSpies();
+    std::vector<std::unique_ptr<SaveSpy>> spies;
+};
+
+// A headless runtime with the platform services on a fresh data folder, on the test content.
+class CoreTest : public ::testing::Test {
+protected:
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+    CoreTest() { Boot(); }
+    ~CoreTest() override { ShutDown(); }
+
+    // Ends this run and starts another on the same data folder, as a player's next start.
+    void Restart() {
+        ShutDown();
+        Boot();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _platform->Poll();
+            _runtime->Tick(FRAME_SECONDS);
+            _clock->Advance(FRAME_SECONDS);
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME_SECONDS + 0.5f)); }
+
+    // Loads a start scene and lets the hub start.
+    void Start(const std::string& scene = "core_start") {
+        _runtime->Scenes().LoadScene(scene, engine::LoadMode::Single);
+        Frames(3);
+    }
+    void AcceptPrivacy() { ASSERT_TRUE(Services().Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1).IsOk()); }
+
+    engine::Runtime& Rt() { return *_runtime; }
+    platform::Platform& Services() { return *_platform; }
+    game::GameManager& Hub() { return *game::GameManager::Instance(); }
+    const platform::test::TempFolder& Folder() const { return _folder; }
+    bool IsLoaded(const std::string& scene) const { return _runtime->Scenes().GetScene(scene) != nullptr; }
+
+    nlohmann::ordered_json SaveFile() const {
+        return nlohmann::ordered_json::parse(platform::test::ReadText(_folder / "save.json"));
+    }
+    std::vector<std::string> SaveKeys() const {
+        const nlohmann::ordered_json file = SaveFile();
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : file.items()) keys.push_back(key);
+        return keys;
+    }
+
+private:
+    void Boot() {
+        SaveLog().clear();
+        _platform = std::make_unique<platform::Platform>(platform::DataFolder(_folder.Path()),
+                                                         std::make_unique<platform::ScriptedClock>());
+        _clock = static_cast<platform::ScriptedClock*>(&_platform->WallClock());
+        engine::RuntimeOptions options;
+        options.contentRoot = testing_support::FixtureContentRoot();
+        options.platform = _platform.get();
+        _runtime = std::make_unique<engine::Runtime>(options);
+    }
+    void ShutDown() {
+        _runtime.reset();
+        _platform.reset();
+    }
+
+    platform::test::TempFolder _folder;
+    std::unique_ptr<platform::Platform> _platform;
+    platform::ScriptedClock* _clock = nullptr;
+    std::unique_ptr<engine::Runtime> _runtime;
+};
+
+}  // namespace core_test
