@@ -18,13 +18,15 @@ bool ParseNumber(const std::string& text, float& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// The name may hold spaces ("Mouse X"): every word before the value.
 StepRun Axis(const std::vector<std::string>& args, std::string& error) {
     float value = 0.0f;
-    if (args.size() != 2 || !ParseNumber(args[1], value)) {
+    if (args.size() < 2 || !ParseNumber(args.back(), value)) {
         error = "takes an axis name and a value in -1..1";
         return {};
     }
-    const std::string name = args[0];
+    std::string name = args.front();
+    for (size_t i = 1; i + 1 < args.size(); ++i) name += " " + args[i];
     return [name, value](Application& app) {
         app.Runtime().Service<engine::InputService>()->State().SetAxis(name, value);
         return StepOutcome{};

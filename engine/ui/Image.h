@@ -16,6 +16,8 @@ public:
     const std::string& Sprite() const { return _sprite; }
     // Changes the picture; "" draws plain colour.
     void SetSprite(std::string path);
+    // The nine-slice border in picture pixels; 0 stretches the whole picture.
+    void SetBorder(float border) { _border = border; }
 
     void Draw(UiDrawContext& context, const GraphicPlacement& placement) override;
     static void Describe(TypeBuilder<Image>& t);

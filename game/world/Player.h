@@ -64,10 +64,6 @@ public:
     void StopInteractionWithObject();
     // Starts an interaction with ob: refused inside the cooldown or at or beyond the range.
     void InteractWithObject(IInteractable& ob);
-    // Tap ray length and interaction range, world units.
-    float InteractionRange() const { return _interactionRange; }
-    // Least time between two accepted selections, seconds.
-    float InteractionCooldown() const { return _interactionCooldown; }
 
     // --- Hand ----------------------------------------------------------------------------------
     // The item in the hand, or null.

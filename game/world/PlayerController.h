@@ -59,11 +59,10 @@ public:
         _lookSettings.XSensitivity = value;
         _lookSettings.YSensitivity = value;
     }
-    // This frame's walk: the displacement and the speed, units and units per second.
-    engine::Vector3 Velocity() const { return _velocity; }
+    // This frame's walking speed, units per second.
     float CurrentSpeed() const { return _speed; }
+    // The agent stood on the navigation mesh this frame.
     bool IsOnNavMesh() const { return _isOnNavMesh; }
-    bool IsInsideWater() const { return _isInsideWater; }
 
     void Start() override;
     void Update() override;

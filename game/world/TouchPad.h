@@ -42,7 +42,6 @@ public:
     bool IsDragging() const { return _dragging; }
     // The latest screen point of the dragging touch (pixels, y from the top).
     engine::Vector2 CurrentTouchPosition() const { return _currentTouchPosition; }
-    void SetCurrentTouchPosition(engine::Vector2 position) { _currentTouchPosition = position; }
     // The scaled sensitivities in effect (after the screen-size scaling at start).
     float XSensitivity() const { return _xSensitivity; }
     float YSensitivity() const { return _ySensitivity; }

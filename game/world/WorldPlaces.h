@@ -16,7 +16,6 @@ public:
     // The places of the loaded world, or null.
     static WorldPlaces* Current() { return _current.Get(); }
 
-    const std::vector<NavigationPlace>& Places() const { return _places; }
     const std::vector<NavigationPlace>& TrashCanPlaces() const { return _trashCanPlaces; }
     // Points the player's guidance arrow at place `index` of the list; nothing outside it.
     void ShowPlace(int index);

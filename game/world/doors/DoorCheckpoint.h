@@ -6,8 +6,8 @@
 
 namespace game {
 
-// A walk-in door: armed while the player is farther than the enable distance, it fires once the
-// armed player, inside its trigger, comes nearer than the enter distance. A player who arrives
+// A walk-in door: it arms once the player is farther than the enable distance, and fires once the
+// player, inside its trigger, comes nearer than the enter distance while it is armed. A player who arrives
 // near it (at a door's arrival point) must step away before it can fire; after firing it waits
 // for the player to leave and enter its trigger again.
 class DoorCheckpoint : public engine::Component {

@@ -18,7 +18,9 @@ public:
     void AddItem() override;
     void RemoveItem() override;
 
-    static void Describe(engine::TypeBuilder<LeashItem>& t) { t.Base<Item>().Field("_strayPet", &LeashItem::_strayPet); }
+    static void Describe(engine::TypeBuilder<LeashItem>& t) {
+        t.Base<Item>().Field("_strayPet", &LeashItem::_strayPet);
+    }
 
 private:
     engine::Ref<StrayPet> _strayPet;

@@ -42,14 +42,18 @@ void PlacementController::HandlePlacement(engine::Vector3 playerPosition) {
     _playerPosition = playerPosition;
     Item* item = _currentItem.Get();
     ItemPlacement* placement = _itemPlacement.Get();
-    if (!item || !placement) return;
+    if (!item || !placement) {
+        // The piece is gone: nothing is left to place.
+        _isPlacementProcess = false;
+        return;
+    }
 
     engine::Transform& piece = item->GetTransform();
     const auto hit = engine::Physics::Raycast(_playerPosition, AimDirection(), _rayDistance, _rayLayerMask, false);
     const bool onSurface = hit && _placementLayerMask.Contains(hit->gameObject->Layer());
-    const PlacementState state = onSurface
-                                     ? FollowSurface(piece, *placement, hit->point, hit->gameObject->GetTransform().Position())
-                                     : FollowHand(piece);
+    const PlacementState state =
+        onSurface ? FollowSurface(piece, *placement, hit->point, hit->gameObject->GetTransform().Position())
+                  : FollowHand(piece);
     piece.SetRotation(FacingRotation(piece));
     placement->SetPlacementState(state);
 }

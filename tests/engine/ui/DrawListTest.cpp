@@ -46,4 +46,18 @@ TEST_F(DrawListTest, TextBecomesClippedGlyphs) {
     EXPECT_FALSE(label.GetComponent<Text>()->RaycastTarget()) << "labels catch no touches unless told";
 }
 
+TEST_F(DrawListTest, ABorderedPictureKeepsItsCorners) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    auto* image = MakeImage("Panel", canvas, 100, 100, 400, 200).GetComponent<Image>();
+    image->SetSprite("ui/slot.png");  // 32 x 32
+    image->SetBorder(8);
+    Frames(1);
+    const std::vector<UiQuad>& quads = Ui().DrawList();
+    ASSERT_EQ(quads.size(), 9u);
+    EXPECT_EQ(quads[0].rect, (RectF{100, 100, 8, 8})) << "top-left corner";
+    EXPECT_EQ(quads[0].uv, (RectF{0, 0.75f, 0.25f, 0.25f})) << "from the picture's top-left (v runs up)";
+    EXPECT_EQ(quads[4].rect, (RectF{108, 108, 384, 184})) << "the middle stretches";
+    EXPECT_EQ(quads[8].rect, (RectF{492, 292, 8, 8}));
+}
+
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(DoorsTest, ShelterTakesALeashedStrayInsteadOfLettingThePlayerIn) {
         bool entersShelter;
     } cases[] = {
         {"leash with a leashed stray", "defs/doors_leash.json", true, game::PetState::LEASH, true, false},
-        {"leash with a stray not in the leash state", "defs/doors_leash.json", true, game::PetState::FOLLOW, false, false},
+        {"leash with a following stray", "defs/doors_leash.json", true, game::PetState::FOLLOW, false, false},
         {"empty leash", "defs/doors_leash.json", false, game::PetState::LEASH, false, true},
         {"another item", "defs/doors_ball.json", false, game::PetState::LEASH, false, true},
         {"empty hand", nullptr, false, game::PetState::LEASH, false, true},

@@ -1,0 +1,87 @@
+// The shipped world scene with the player: the navigation-mesh bake of the world, and one
+// headless frame of the world while the player walks back and forth. Measures; asserts nothing.
+
+#include "engine/input/InputService.h"
+#include "engine/nav/NavigationService.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "platform/Platform.h"
+#include "platform/time/ScriptedClock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int FRAMES_PER_LEG = 60;  // a second of walking each way, inside the front garden
+
+// The shipped start scene on a fresh data folder with the consent given: the game starts and
+// the world loads around the player.
+class World {
+public:
+    World() : _folder(std::filesystem::temp_directory_path() / "bw-bench-player-world") {
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        _platform = std::make_unique<platform::Platform>(platform::DataFolder(_folder),
+                                                         std::make_unique<platform::ScriptedClock>());
+        (void)_platform->Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
+        engine::RuntimeOptions options;
+        options.contentRoot = BW_SOURCE_DIR "/content";
+        options.platform = _platform.get();
+        _runtime = std::make_unique<engine::Runtime>(options);
+        _runtime->Scenes().LoadScene("start", engine::LoadMode::Single);
+        for (int i = 0; i < 30 && !_runtime->Scenes().GetScene("world"); ++i) Tick();
+        Tick();
+    }
+    ~World() {
+        _runtime.reset();
+        _platform.reset();
+        std::filesystem::remove_all(_folder);
+    }
+
+    bool IsLoaded() const { return _runtime->Scenes().GetScene("world") != nullptr; }
+    void Tick() { _runtime->Tick(FRAME); }
+    engine::NavigationService& Navigation() { return *_runtime->Service<engine::NavigationService>(); }
+    engine::InputState& Input() { return _runtime->Service<engine::InputService>()->State(); }
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<platform::Platform> _platform;
+    std::unique_ptr<engine::Runtime> _runtime;
+};
+
+void WorldNavMeshBake(benchmark::State& state) {
+    World world;
+    if (!world.IsLoaded()) {
+        state.SkipWithError("the world scene did not load");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(world.Navigation().Rebake());
+    state.counters["polygons"] = static_cast<double>(world.Navigation().World().MeshStats().polygons);
+}
+BENCHMARK(WorldNavMeshBake)->Unit(benchmark::kMillisecond);
+
+void WorldFrameWithThePlayerWalking(benchmark::State& state) {
+    World world;
+    if (!world.IsLoaded()) {
+        state.SkipWithError("the world scene did not load");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % FRAMES_PER_LEG == 0) {
+            world.Input().SetAxis(engine::InputState::VERTICAL, (frame / FRAMES_PER_LEG) % 2 == 0 ? -0.5f : 0.5f);
+        }
+        world.Tick();
+        ++frame;
+    }
+}
+BENCHMARK(WorldFrameWithThePlayerWalking)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
