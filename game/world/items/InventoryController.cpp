@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/events/GameEvent.h"
+#include "game/world/Player.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
 #include "game/world/items/ItemDataReferenceHolder.h"
@@ -201,8 +202,8 @@ void InventoryController::Recreate(const std::vector<ItemDataSave>& saves, Stack
     }
 }
 
-void InventoryController::SetHandItem(Item*) {
-    // The hand belongs to the player, which does not hold items yet.
+void InventoryController::SetHandItem(Item* item) {
+    if (Player* player = Player::Instance()) player->SetHandItem(item);
 }
 
 void InventoryController::Raise(GameEvent* channel) {

@@ -2,20 +2,18 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderFrame.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UIController.h"
+#include "game/world/Player.h"
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
 
 namespace game {
 namespace {
-
-// Ends whatever the player is interacting with. The interaction belongs to the player, which
-// does not keep one yet.
-void StopInteractionWithObject(Player&) {}
 
 void ShowItemMenu(Item& item, bool isShow) {
     if (UIController* ui = UIController::Instance()) ui->ShowItemMenu(&item, isShow);
@@ -52,7 +50,7 @@ void Item::Pickup(Player& player) {
     if (InventoryController* inventory = Inventory()) inventory->AddItem(*this);
     Owner().SetActive(false);
     SetColliderEnabled(false);
-    StopInteractionWithObject(player);
+    player.StopInteractionWithObject();
     RemoveItem();
 }
 
@@ -115,13 +113,13 @@ ItemDataSave Item::ToItemDataSave() const {
     return record;
 }
 
-void Item::SetColliderEnabled(bool) {
-    // Items carry no collider until the scene has collider components; the tap ray and the pet
-    // searches then follow this switch.
+void Item::SetColliderEnabled(bool enabled) {
+    if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(enabled);
 }
 
 void Item::Describe(engine::TypeBuilder<Item>& t) {
     t.Field("_renderer", &Item::_renderer)
+        .Field("_collider", &Item::_collider)
         .Field("_itemData", &Item::_itemData)
         .Field("_petType", &Item::_petType)
         .Field("_amountType", &Item::_amountType)

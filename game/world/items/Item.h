@@ -12,6 +12,7 @@
 #include <string>
 
 namespace engine {
+class Collider;
 class MeshRenderer;
 }
 
@@ -116,6 +117,8 @@ protected:
 
 private:
     engine::Ref<engine::MeshRenderer> _renderer;
+    // What the player's tap ray and the pets' searches hit; switched off while in use or carried.
+    engine::Ref<engine::Collider> _collider;
     game::ItemData* _itemData = nullptr;
     game::PetType _petType = game::PetType::NONE;
     AmountTypeEnum _amountType = AmountTypeEnum::NONE;
