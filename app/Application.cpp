@@ -112,10 +112,7 @@ Application::Application(AppOptions options)
 
 void Application::ConnectServices() {
     auto* ui = _runtime->Service<engine::ui::UiService>();
-    auto* render = _runtime->Service<engine::RenderService>();
-    ui->AttachInput(&_runtime->Service<engine::InputService>()->State());
-    ui->AttachResources(&render->Textures(), &render->Fonts());
-    render->SetOverlay([ui](engine::RenderFrame& frame) { ui->AppendTo(frame); });
+    _runtime->Service<engine::RenderService>()->SetOverlay([ui](engine::RenderFrame& frame) { ui->AppendTo(frame); });
 }
 
 bool Application::OpenWindow() {

@@ -43,7 +43,7 @@ public:
 private:
     bool CheckContent();
     bool BudgetSpent() const;
-    // Lets the UI, the input and the renderer share one input state, one set of textures and fonts.
+    // Draws the UI over the scene.
     void ConnectServices();
     // Opens the desktop window and its renderer; false (logged) when there is no display.
     bool OpenWindow();
