@@ -2,31 +2,21 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/RenderService.h"
-#include "engine/runtime/Runtime.h"
 
 #include <cmath>
 
 namespace engine {
-namespace {
-
-RenderService* Service() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->Service<RenderService>() : nullptr;
-}
-
-}  // namespace
-
 Camera* Camera::Main() {
-    RenderService* service = Service();
+    RenderService* service = RenderService::Current();
     return service ? service->MainCamera() : nullptr;
 }
 
 void Camera::OnEnable() {
-    if (RenderService* service = Service()) service->AddCamera(*this);
+    if (RenderService* service = RenderService::Current()) service->AddCamera(*this);
 }
 
 void Camera::OnDisable() {
-    if (RenderService* service = Service()) service->RemoveCamera(*this);
+    if (RenderService* service = RenderService::Current()) service->RemoveCamera(*this);
 }
 
 RenderCamera Camera::ToRenderCamera() const {
@@ -37,7 +27,7 @@ RenderCamera Camera::ToRenderCamera() const {
     camera.nearClip = _nearClipPlane;
     camera.farClip = _farClipPlane;
     camera.background = _backgroundColor;
-    if (RenderService* service = Service()) {
+    if (RenderService* service = RenderService::Current()) {
         camera.viewportWidth = service->ScreenWidth();
         camera.viewportHeight = service->ScreenHeight();
     }

@@ -3,26 +3,16 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderService.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
-namespace {
-
-RenderService* Service() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->Service<RenderService>() : nullptr;
-}
-
-}  // namespace
-
 RenderLight Light::ToRenderLight() const { return {GetTransform().Forward(), _color, _intensity}; }
 
 void Light::OnEnable() {
-    if (RenderService* service = Service()) service->AddLight(*this);
+    if (RenderService* service = RenderService::Current()) service->AddLight(*this);
 }
 
 void Light::OnDisable() {
-    if (RenderService* service = Service()) service->RemoveLight(*this);
+    if (RenderService* service = RenderService::Current()) service->RemoveLight(*this);
 }
 
 void Light::Describe(TypeBuilder<Light>& t) {

@@ -3,18 +3,8 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderService.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
-namespace {
-
-RenderService* Service() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->Service<RenderService>() : nullptr;
-}
-
-}  // namespace
-
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index >= 0 && index < PositionCount()) _positions[static_cast<size_t>(index)] = position;
 }
@@ -33,11 +23,11 @@ LineStrip LineRenderer::MakeStrip() const {
 }
 
 void LineRenderer::OnEnable() {
-    if (RenderService* service = Service()) service->AddLine(*this);
+    if (RenderService* service = RenderService::Current()) service->AddLine(*this);
 }
 
 void LineRenderer::OnDisable() {
-    if (RenderService* service = Service()) service->RemoveLine(*this);
+    if (RenderService* service = RenderService::Current()) service->RemoveLine(*this);
 }
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {

@@ -3,29 +3,19 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderService.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
-namespace {
-
-RenderService* Service() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->Service<RenderService>() : nullptr;
-}
-
-}  // namespace
-
 void MeshRenderer::SetMeshName(std::string mesh) {
     _mesh = std::move(mesh);
     _meshResolved = false;
 }
 
 void MeshRenderer::OnEnable() {
-    if (RenderService* service = Service()) service->AddRenderer(*this);
+    if (RenderService* service = RenderService::Current()) service->AddRenderer(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    if (RenderService* service = Service()) service->RemoveRenderer(*this);
+    if (RenderService* service = RenderService::Current()) service->RemoveRenderer(*this);
 }
 
 RenderMaterial MeshRenderer::SharedProperties(RenderService& service) const {
@@ -39,7 +29,7 @@ RenderMaterial MeshRenderer::SharedProperties(RenderService& service) const {
 
 RenderMaterial MeshRenderer::CurrentMaterial() {
     if (_ownMaterial) return *_ownMaterial;
-    RenderService* service = Service();
+    RenderService* service = RenderService::Current();
     return service ? SharedProperties(*service) : RenderMaterial{};
 }
 
@@ -54,7 +44,7 @@ bool MeshRenderer::SetColor(std::string_view property, Color value) {
 }
 
 bool MeshRenderer::SetTexture(std::string_view property, const std::string& picture) {
-    RenderService* service = Service();
+    RenderService* service = RenderService::Current();
     if (property != RenderMaterial::BASE_MAP || !service) return false;
     const TextureId texture = service->Texture(picture);
     if (texture == TextureId{} && !picture.empty()) return false;

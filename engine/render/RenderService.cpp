@@ -29,6 +29,11 @@ constexpr std::array<std::pair<const char*, PrimitiveType>, 6> PRIMITIVES = {{
 
 RenderService::RenderService(Runtime& runtime) : _runtime(runtime) {}
 
+RenderService* RenderService::Current() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->Service<RenderService>() : nullptr;
+}
+
 FontLibrary& RenderService::Fonts() {
     if (!_fonts) _fonts = std::make_unique<FontLibrary>(_textures);
     return *_fonts;

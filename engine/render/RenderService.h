@@ -36,6 +36,9 @@ public:
     explicit RenderService(Runtime& runtime);
     ~RenderService() override;
 
+    // The service of the running runtime, or null when none runs (components outlive it at shutdown).
+    static RenderService* Current();
+
     MeshRegistry& Meshes() { return _meshes; }
     TextureRegistry& Textures() { return _textures; }
     // Made on first use: loading the fonts is the dearest part of starting a runtime.
