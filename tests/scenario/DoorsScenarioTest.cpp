@@ -13,6 +13,7 @@
 #include "game/world/items/ItemData.h"
 #include "game/world/placement/PlacementController.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -43,18 +44,12 @@ float Flat(Vector3 a, Vector3 b) {
 class DoorsScenario : public ::testing::Test {
 protected:
     void Run(const std::vector<std::string>& lines) {
-        _app.reset();
-        const auto script = _folder / "script.txt";
+        _app.reset();  // one runtime at a time
         std::string text;
         for (const std::string& line : lines) text += line + "\n";
-        platform::test::WriteText(script, text);
-        app::AppOptions options;
-        options.headless = true;
-        options.dataDir = (_folder / "data").string();
-        options.contentDir = std::string(BW_SOURCE_DIR) + "/content";
-        options.script = script.string();
-        _app = std::make_unique<app::Application>(options);
-        ASSERT_EQ(_app->Run(), 0);
+        int exit = -1;
+        _app = testing_support::RunShippedGame(_folder / "data", _folder / "script.txt", text, exit);
+        ASSERT_EQ(exit, 0);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _app->Frame();

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/save/SaveSerializerRegistry.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,14 +53,7 @@ class GameFlowScenarioTest : public ::testing::Test {
 protected:
     std::unique_ptr<app::Application> Play(const std::string& script) {
         const auto file = _data / ("script-" + std::to_string(_runs++) + ".txt");
-        WriteText(file, script);
-        app::AppOptions options;
-        options.headless = true;
-        options.dataDir = _data.Path().string();
-        options.script = file.string();
-        auto application = std::make_unique<app::Application>(options);
-        _exit = application->Run();
-        return application;
+        return testing_support::RunShippedGame(_data.Path(), file, script, _exit);
     }
     static bool IsLoaded(app::Application& application, const std::string& scene) {
         return application.Runtime().Scenes().GetScene(scene) != nullptr;

@@ -1,26 +1,22 @@
 #include "app/Application.h"
 #include "game/core/GameManager.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
 using platform::test::LogCapture;
 using platform::test::TempFolder;
-using platform::test::WriteText;
 
 namespace {
 
 class InvokeStepTest : public ::testing::Test {
 protected:
     int Run(const std::string& script) {
-        WriteText(_data / "script.txt", "frames 2\n" + script + "\n");
-        app::AppOptions options;
-        options.headless = true;
-        options.dataDir = (_data / "data").string();
-        options.script = (_data / "script.txt").string();
         _app.reset();  // one runtime at a time
-        _app = std::make_unique<app::Application>(options);
-        return _app->Run();
+        int exit = -1;
+        _app = testing_support::RunShippedGame(_data / "data", _data / "script.txt", "frames 2\n" + script + "\n", exit);
+        return exit;
     }
 
     TempFolder _data;

@@ -5,6 +5,7 @@
 #include "game/world/Player.h"
 #include "game/world/PlayerHouse.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +14,6 @@
 
 using platform::test::ReadText;
 using platform::test::TempFolder;
-using platform::test::WriteText;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -44,14 +44,7 @@ protected:
         const std::string dump = (_data / "dump.json").string();
         if (const size_t at = script.find("DUMP"); at != std::string::npos) script.replace(at, 4, dump);
         const auto file = _data / ("script-" + std::to_string(_runs++) + ".txt");
-        WriteText(file, script);
-        app::AppOptions options;
-        options.headless = true;
-        options.dataDir = _data.Path().string();
-        options.script = file.string();
-        auto application = std::make_unique<app::Application>(options);
-        _exit = application->Run();
-        return application;
+        return testing_support::RunShippedGame(_data.Path(), file, script, _exit);
     }
     Json Dump() const { return Json::parse(ReadText(_data / "dump.json")); }
     static engine::Vector3 PlayerPosition() { return game::Player::Instance()->GetTransform().Position(); }
