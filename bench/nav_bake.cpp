@@ -1,6 +1,7 @@
 // Navigation costs of the wander benchmark scene: the bake of its world,
 // and one frame of N agents wandering between random reachable goals. Measures; asserts nothing.
 
+#include "bench/WanderScene.h"
 #include "engine/nav/NavigationWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -20,27 +21,13 @@ constexpr int WARM_UP_FRAMES = 60;
 
 NavGeometry WanderWorld() {
     NavGeometry g;
-    g.AddBox({0, -0.5f, 0}, {50, 0.5f, 50});
-    for (int i = 0; i < 20; ++i) {
-        const int col = i % 5, row = i / 5;
-        const float x = -40.0f + 20.0f * static_cast<float>(col) + 1.5f * static_cast<float>(((7 * i) % 5) - 2);
-        const float z = -36.0f + 24.0f * static_cast<float>(row) + 1.5f * static_cast<float>(((3 * i) % 5) - 2);
-        const float sx = 2.0f + 1.5f * static_cast<float>(i % 3);
-        const float sz = 2.0f + static_cast<float>((i + 1) % 4);
-        g.AddBox({x, 1, z}, {sx * 0.5f, 1, sz * 0.5f});
-    }
+    for (const wander::Box& box : wander::WorldBoxes()) g.AddBox(box.center, box.size * 0.5f);
     return g;
 }
 
 NavBakeSettings WanderSettings() {
     NavBakeSettings s;
-    NavAgentTypeSettings& t = s.agentTypes[0];
-    t.radius = 0.3f;
-    t.height = 1.0f;
-    t.cellSize = 0.3f;
-    t.cellHeight = 0.2f;
-    t.maxClimb = 0.9f;
-    t.maxSlope = 45.0f;
+    s.agentTypes[0] = wander::AgentSettings(s.agentTypes[0]);
     return s;
 }
 

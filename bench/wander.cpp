@@ -5,6 +5,7 @@
 // warm-up, one fixed step of 1/60 s and one update a frame), the trigger enters in those frames,
 // and the peak resident memory. Each run is a child process pinned to one core. Asserts nothing.
 
+#include "bench/WanderScene.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -118,25 +119,9 @@ GameObject& AddBox(Runtime& runtime, Transform& parent, Vector3 center, Vector3 
 double BuildWorld(Runtime& runtime) {
     GameObject& world = runtime.CreateObject("World");
     Transform& root = world.GetTransform();
-    AddBox(runtime, root, {0, -0.5f, 0}, {100, 1, 100});
-    for (int i = 0; i < 20; ++i) {
-        const int col = i % 5;
-        const int row = i / 5;
-        const float x = -40.0f + 20.0f * static_cast<float>(col) + 1.5f * static_cast<float>(((7 * i) % 5) - 2);
-        const float z = -36.0f + 24.0f * static_cast<float>(row) + 1.5f * static_cast<float>(((3 * i) % 5) - 2);
-        const float sizeX = 2.0f + 1.5f * static_cast<float>(i % 3);
-        const float sizeZ = 2.0f + static_cast<float>((i + 1) % 4);
-        AddBox(runtime, root, {x, 1, z}, {sizeX, 2, sizeZ});
-    }
+    for (const wander::Box& box : wander::WorldBoxes()) AddBox(runtime, root, box.center, box.size);
     auto& surface = world.AddComponent<NavMeshSurface>();
-    NavAgentTypeSettings values = NavAgentTypeSettings::Humanoid();
-    values.radius = 0.3f;
-    values.height = 1.0f;
-    values.cellSize = 0.3f;
-    values.cellHeight = 0.2f;
-    values.maxClimb = 0.9f;
-    values.maxSlope = 45.0f;
-    surface.SetTypeValues(values);
+    surface.SetTypeValues(wander::AgentSettings(NavAgentTypeSettings::Humanoid()));
     surface.SetLayers(LayerMask::GetMask("Ground"));
     surface.BuildNavMesh();
     return runtime.Service<NavigationService>()->World().LastBakeMilliseconds();

@@ -1,4 +1,5 @@
 #include "engine/math/Quaternion.h"
+#include "bench/WanderScene.h"
 #include "engine/nav/NavigationWorld.h"
 #include "platform/log/Log.h"
 
@@ -657,27 +658,13 @@ namespace {
 // The wander benchmark's world, built exactly.
 NavGeometry WanderWorld() {
     NavGeometry g;
-    g.AddBox({0, -0.5f, 0}, {50, 0.5f, 50});
-    for (int i = 0; i < 20; ++i) {
-        const int col = i % 5, row = i / 5;
-        const float x = -40.0f + 20.0f * static_cast<float>(col) + 1.5f * static_cast<float>(((7 * i) % 5) - 2);
-        const float z = -36.0f + 24.0f * static_cast<float>(row) + 1.5f * static_cast<float>(((3 * i) % 5) - 2);
-        const float sx = 2.0f + 1.5f * static_cast<float>(i % 3);
-        const float sz = 2.0f + static_cast<float>((i + 1) % 4);
-        g.AddBox({x, 1, z}, {sx * 0.5f, 1, sz * 0.5f});
-    }
+    for (const wander::Box& box : wander::WorldBoxes()) g.AddBox(box.center, box.size * 0.5f);
     return g;
 }
 
 NavBakeSettings WanderSettings() {
     NavBakeSettings s;
-    NavAgentTypeSettings& t = s.agentTypes[0];
-    t.radius = 0.3f;
-    t.height = 1.0f;
-    t.cellSize = 0.3f;
-    t.cellHeight = 0.2f;
-    t.maxClimb = 0.9f;
-    t.maxSlope = 45.0f;
+    s.agentTypes[0] = wander::AgentSettings(s.agentTypes[0]);
     return s;
 }
 
