@@ -10,6 +10,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/UiService.h"
+#include "engine/window/DevOverlay.h"
 #include "engine/window/Window.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -178,6 +179,7 @@ void Application::Frame() {
     _runtime->Tick(seconds);
     if (_scriptClock) _scriptClock->Advance(seconds);
     if (_window) {
+        if (engine::DevOverlay* overlay = _window->Overlay()) overlay->RecordFrameTime(seconds);
         _window->Present();
         PaceFrame();
     }
