@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/world/doors/ShopDoor.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ void ShopSceneManager::OnDisable() {
     GameManager* hub = GameManager::Instance();
     // Another shop registry may have announced itself since: leave its reference alone.
     if (hub && hub->ShopSceneManager() == this) hub->SetShopSceneManager(nullptr);
+}
+
+ShopDoor* ShopSceneManager::ExitDoor() const { return _exitDoor.Get(); }
+
+void ShopSceneManager::Describe(engine::TypeBuilder<ShopSceneManager>& t) {
+    t.Field("_exitDoor", &ShopSceneManager::_exitDoor);
 }
 
 BW_REGISTER_TYPE(ShopSceneManager)

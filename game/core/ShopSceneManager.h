@@ -1,15 +1,31 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+template <class C>
+class TypeBuilder;
+}
 
 namespace game {
 
+class ShopDoor;
+
 // The shop scene's registry: announces itself to the hub while enabled, so the shop counts as
-// loaded exactly then. The vendor places, exit door and shop screens join it with the shop's work.
+// loaded exactly then. Its exit door says where a save taken in the shop puts the player.
 class ShopSceneManager : public engine::Component {
 public:
+    // The shop's exit door; null when the scene has none.
+    ShopDoor* ExitDoor() const;
+
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Describe(engine::TypeBuilder<ShopSceneManager>& t);
+
+private:
+    engine::Ref<ShopDoor> _exitDoor;
 };
 
 }  // namespace game

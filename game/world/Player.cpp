@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "game/core/GameManager.h"
+#include "game/core/ShopSceneManager.h"
 #include "game/core/events/GameEvent.h"
 #include "game/core/events/ItemEvent.h"
 #include "game/world/IInteractable.h"
@@ -13,6 +15,7 @@
 #include "game/world/PlayerHouse.h"
 #include "game/world/PlayerNavigation.h"
 #include "game/world/TouchPad.h"
+#include "game/world/doors/ShopDoor.h"
 #include "game/world/items/Furniture.h"
 #include "game/world/items/PetItem.h"
 #include "game/world/items/ThrowableItem.h"
@@ -245,7 +248,15 @@ void Player::RaiseDiamonds() const {
 
 // --- Player record -------------------------------------------------------------------------------
 
-TransformSave Player::SavTransformSave() const { return TransformSave(GetTransform()); }
+TransformSave Player::SavTransformSave() const {
+    // A save taken in the shop puts the player in front of the shop, where its exit leads.
+    const GameManager* hub = GameManager::Instance();
+    const ShopSceneManager* shop = hub ? hub->ShopSceneManager() : nullptr;
+    if (const ShopDoor* exit = shop ? shop->ExitDoor() : nullptr) {
+        return TransformSave(exit->TransitionPosition(), engine::Quaternion::Identity());
+    }
+    return TransformSave(GetTransform());
+}
 
 void Player::SetSavTransformSave(const TransformSave& pose) {
     GetTransform().SetPositionAndRotation(pose.Position, pose.Rotation);

@@ -151,4 +151,13 @@ TEST_F(GameFlowScenarioTest, ATerminationSignalSavesAsTheQuitConfirmDoes) {
     EXPECT_TRUE(SaveFile().contains("SavInventoryController")) << "a full save";
 }
 
+TEST_F(GameFlowScenarioTest, ASaveInTheShopPutsThePlayerInFrontOfTheShop) {
+    Play("frames 5\npress HUD/PrivacyPopup/AcceptButton\nseconds 2\n"
+         "invoke GameManager GameManager LoadShopScene 3 0 4 true\nseconds 1.5\n"
+         "invoke GameManager LoadingManager SavePlayer\n");
+    const Json position = SaveFile()["SavPlayer"]["SavTransformSave"]["SavPosition"];
+    // Where the shop's exit door leads in the world, not where the player stands in the shop.
+    EXPECT_EQ(position, Json::parse("[-18.0, 0.0, -15.0]"));
+}
+
 }  // namespace
