@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavBakeSettings.h"
+#include "engine/nav/NavGeometry.h"
 
 #include <vector>
 
@@ -38,6 +39,19 @@ inline engine::NavAgentTypeSettings AgentSettings(engine::NavAgentTypeSettings b
     base.maxClimb = 0.9f;
     base.maxSlope = 45.0f;
     return base;
+}
+
+// The world as navigation geometry, and the bake settings with the scene's agent.
+inline engine::NavGeometry NavWorld() {
+    engine::NavGeometry geometry;
+    for (const Box& box : WorldBoxes()) geometry.AddBox(box.center, box.size * 0.5f);
+    return geometry;
+}
+
+inline engine::NavBakeSettings NavSettings() {
+    engine::NavBakeSettings settings;
+    settings.agentTypes[0] = AgentSettings(settings.agentTypes[0]);
+    return settings;
 }
 
 }  // namespace wander

@@ -19,17 +19,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr float SPEED = 2.0f;
 constexpr int WARM_UP_FRAMES = 60;
 
-NavGeometry WanderWorld() {
-    NavGeometry g;
-    for (const wander::Box& box : wander::WorldBoxes()) g.AddBox(box.center, box.size * 0.5f);
-    return g;
-}
-
-NavBakeSettings WanderSettings() {
-    NavBakeSettings s;
-    s.agentTypes[0] = wander::AgentSettings(s.agentTypes[0]);
-    return s;
-}
 
 // One animal's walking state, as the scene describes it.
 struct Walker {
@@ -42,7 +31,7 @@ struct Walker {
 class Wander {
 public:
     explicit Wander(int count) {
-        _world.Bake(WanderWorld(), WanderSettings());
+        _world.Bake(wander::NavWorld(), wander::NavSettings());
         for (int i = 0; i < count; ++i) {
             Walker w;
             w.rng.seed(static_cast<std::uint32_t>(1000 + i));
@@ -92,8 +81,8 @@ private:
 };
 
 void BM_NavBakeWander(benchmark::State& state) {
-    const NavGeometry geometry = WanderWorld();
-    const NavBakeSettings settings = WanderSettings();
+    const NavGeometry geometry = wander::NavWorld();
+    const NavBakeSettings settings = wander::NavSettings();
     NavigationWorld world;
     for (auto _ : state) {
         benchmark::DoNotOptimize(world.Bake(geometry, settings));

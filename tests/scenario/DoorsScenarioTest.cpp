@@ -12,7 +12,6 @@
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
 #include "game/world/placement/PlacementController.h"
-#include "tests/platform/TempFolder.h"
 #include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
@@ -39,21 +38,10 @@ float Flat(Vector3 a, Vector3 b) {
     return Vector3::Distance(a, b);
 }
 
-// The shipped game, headless, on a data folder that outlives each run. The player walks with the
+// The shipped game, headless; each run after the first is a restart. The player walks with the
 // joystick axes, steered towards a point every frame.
-class DoorsScenario : public ::testing::Test {
+class DoorsScenario : public testing_support::ShippedGameScenario {
 protected:
-    void Run(const std::vector<std::string>& lines) {
-        _app.reset();  // one runtime at a time
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        int exit = -1;
-        _app = testing_support::RunShippedGame(_folder / "data", _folder / "script.txt", text, exit);
-        ASSERT_EQ(exit, 0);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) _app->Frame();
-    }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60)); }
 
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
@@ -116,8 +104,6 @@ protected:
         return beds;
     }
 
-    platform::test::TempFolder _folder;
-    std::unique_ptr<app::Application> _app;
 };
 
 TEST_F(DoorsScenario, WalkThroughTheShopAndTheShelterThenPlaceABedThatSurvivesARestart) {

@@ -9,7 +9,6 @@
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
-#include "tests/platform/TempFolder.h"
 #include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
@@ -68,21 +67,9 @@ void ExpectSameWorld(const std::vector<ItemDataSave>& expected, const std::vecto
     }
 }
 
-// The shipped game, headless, on a data folder that outlives each run.
-class ItemsScenario : public ::testing::Test {
+// The shipped game, headless; each run after the first is a restart.
+class ItemsScenario : public testing_support::ShippedGameScenario {
 protected:
-    // Starts the game and runs the script's lines; the run stays open for more frames.
-    void Run(const std::vector<std::string>& lines) {
-        _app.reset();  // one runtime at a time
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        int exit = -1;
-        _app = testing_support::RunShippedGame(_folder / "data", _folder / "script.txt", text, exit);
-        ASSERT_EQ(exit, 0);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) _app->Frame();
-    }
 
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
     game::InventoryController& Inventory() { return *Hub().InventoryController(); }
@@ -122,8 +109,6 @@ protected:
         ExpectSameWorld(expected.houseFurniture, actual.houseFurniture);
     }
 
-    platform::test::TempFolder _folder;
-    std::unique_ptr<app::Application> _app;
 };
 
 }  // namespace

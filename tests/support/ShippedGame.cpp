@@ -18,4 +18,17 @@ std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& da
     return application;
 }
 
+void ShippedGameScenario::Run(const std::vector<std::string>& lines) {
+    _app.reset();  // one runtime at a time
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    int exit = -1;
+    _app = RunShippedGame(_folder / "data", _folder / "script.txt", text, exit);
+    ASSERT_EQ(exit, 0);
+}
+
+void ShippedGameScenario::Frames(int count) {
+    for (int i = 0; i < count; ++i) _app->Frame();
+}
+
 }  // namespace testing_support

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app/Application.h"
+#include "tests/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -13,5 +17,17 @@ namespace testing_support {
 std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& dataFolder,
                                                  const std::filesystem::path& scriptFile, const std::string& script,
                                                  int& exitStatus);
+
+// A scenario on the shipped game whose data folder outlives each run, so a later run is a restart.
+class ShippedGameScenario : public ::testing::Test {
+protected:
+    // Starts the game and runs the script's lines (ending the previous run first); the run stays
+    // open for more frames.
+    void Run(const std::vector<std::string>& lines);
+    void Frames(int count);
+
+    platform::test::TempFolder _folder;
+    std::unique_ptr<app::Application> _app;
+};
 
 }  // namespace testing_support

@@ -653,26 +653,9 @@ TEST(NavWorld, DestroyingTheWorldWithEverythingAliveIsSafe) {
     SUCCEED();
 }
 
-namespace {
-
-// The wander benchmark's world, built exactly.
-NavGeometry WanderWorld() {
-    NavGeometry g;
-    for (const wander::Box& box : wander::WorldBoxes()) g.AddBox(box.center, box.size * 0.5f);
-    return g;
-}
-
-NavBakeSettings WanderSettings() {
-    NavBakeSettings s;
-    s.agentTypes[0] = wander::AgentSettings(s.agentTypes[0]);
-    return s;
-}
-
-}  // namespace
-
 TEST(NavWander, BakesTheBenchmarkWorld) {
     NavigationWorld world;
-    ASSERT_TRUE(world.Bake(WanderWorld(), WanderSettings()));
+    ASSERT_TRUE(world.Bake(wander::NavWorld(), wander::NavSettings()));
     EXPECT_GT(world.MeshStats().polygons, 20);
     const auto origin = world.SamplePosition({0, 0, 0}, 0.5f);
     ASSERT_TRUE(origin);
@@ -701,7 +684,7 @@ TEST(NavWander, BakesTheBenchmarkWorld) {
 
 TEST(NavWander, AgentsWanderToRandomGoalsAndArrive) {
     NavigationWorld world;
-    ASSERT_TRUE(world.Bake(WanderWorld(), WanderSettings()));
+    ASSERT_TRUE(world.Bake(wander::NavWorld(), wander::NavSettings()));
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     const std::function<float()> random01 = [&] { return unit(rng); };
@@ -727,7 +710,7 @@ TEST(NavWander, AgentsWanderToRandomGoalsAndArrive) {
 TEST(NavWander, SameInputsGiveTheSameWalk) {
     auto run = [] {
         NavigationWorld world;
-        world.Bake(WanderWorld(), WanderSettings());
+        world.Bake(wander::NavWorld(), wander::NavSettings());
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);
         const std::function<float()> random01 = [&] { return unit(rng); };
@@ -747,13 +730,13 @@ TEST(NavWander, SameInputsGiveTheSameWalk) {
 }
 
 TEST(NavWander, TheBakeIsTheSameOnOneThreadOrMany) {
-    NavBakeSettings one = WanderSettings();
+    NavBakeSettings one = wander::NavSettings();
     one.bakeThreads = 1;
-    NavBakeSettings many = WanderSettings();
+    NavBakeSettings many = wander::NavSettings();
     many.bakeThreads = 8;
     NavigationWorld a, b;
-    ASSERT_TRUE(a.Bake(WanderWorld(), one));
-    ASSERT_TRUE(b.Bake(WanderWorld(), many));
+    ASSERT_TRUE(a.Bake(wander::NavWorld(), one));
+    ASSERT_TRUE(b.Bake(wander::NavWorld(), many));
     EXPECT_EQ(a.MeshStats().polygons, b.MeshStats().polygons);
     EXPECT_EQ(a.MeshStats().tiles, b.MeshStats().tiles);
     const NavPath pa = a.FindPath({-45, 0, -45}, {45, 0, 45});
