@@ -14,7 +14,7 @@ constexpr float MOVED_BY_CODE = 1e-3f;
 }  // namespace
 
 NavigationWorld* NavMeshAgent::World() const {
-    NavigationService* service = NavigationService::Find();
+    NavigationService* service = _navigation.Get();
     return service ? &service->World() : nullptr;
 }
 
@@ -149,7 +149,7 @@ NavAgentDef NavMeshAgent::Def() const {
 }
 
 void NavMeshAgent::OnEnable() {
-    NavigationService* service = NavigationService::Find();
+    NavigationService* service = _navigation.Get();
     if (!service) return;
     Recreate();
     service->AddAgent(*this);
@@ -158,7 +158,7 @@ void NavMeshAgent::OnEnable() {
 // Off the mesh altogether while disabled: a disabled agent keeps no path, and no id that could
 // outlive the world it came from.
 void NavMeshAgent::OnDisable() {
-    if (NavigationService* service = NavigationService::Find()) {
+    if (NavigationService* service = _navigation.Get()) {
         service->World().RemoveAgent(_id);
         service->RemoveAgent(*this);
     }
