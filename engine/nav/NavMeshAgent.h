@@ -86,6 +86,9 @@ private:
     friend class NavigationService;
 
     NavigationWorld* World() const;
+    NavAgentParams Params() const;
+    // Hands the fields to the agent after one of them changed.
+    void PushParams();
     NavAgentDef Def() const;
     // Puts a new agent into the current world where the transform is.
     void Recreate();
