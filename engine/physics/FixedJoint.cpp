@@ -41,7 +41,8 @@ void FixedJoint::Connect() {
 
 void FixedJoint::Disconnect() {
     if (PhysicsService* service = _physics.Get()) {
-        service->World().DestroyJoint(_joint);
+        // The world drops a joint with either of its bodies, so ours may be gone already.
+        if (service->World().IsValid(_joint)) service->World().DestroyJoint(_joint);
         service->RemoveJoint(*this);
     }
     _joint = {};

@@ -119,3 +119,27 @@ TEST_F(RigidbodyTest, FixedJointWaitsForABodyAddedLater) {
     EXPECT_TRUE(joint.IsConnected());
     EXPECT_NEAR(ball.GetTransform().Position().y, 3.0f, 0.02f);
 }
+
+// The world drops a joint with its body, so the joint component is left holding a stale id: its
+// own calls must stay quiet (they used to reach the world with it).
+TEST_F(RigidbodyTest, AJointWhoseConnectedBodyWasDestroyedSwitchesOffQuietly) {
+    GameObject& ball = Load("phys_drop");
+    GameObject& anchor = Rt().CreateObject("Anchor");
+    anchor.GetTransform().SetPosition({0, 4, 0});
+    auto& anchorBody = anchor.AddComponent<Rigidbody>();
+    anchorBody.SetIsKinematic(true);
+    anchor.AddComponent<SphereCollider>().SetRadius(0.2f);
+    auto& joint = ball.AddComponent<FixedJoint>();
+    joint.SetConnectedBody(&anchorBody);
+    Frames(1);
+    ASSERT_TRUE(joint.IsConnected());
+
+    Rt().Destroy(anchor);
+    Frames(1);
+    EXPECT_FALSE(joint.IsConnected());
+    joint.SetAnchor({0, 0.1f, 0});
+    joint.SetEnabled(false);
+    joint.SetEnabled(true);
+    Frames(30);
+    EXPECT_LT(ball.GetTransform().Position().y, 2.5f);  // nothing holds it any more
+}
