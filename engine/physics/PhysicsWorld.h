@@ -13,8 +13,9 @@ namespace engine::physics {
 // trigger and collision events, ray casts and overlap queries. It knows nothing of scene objects;
 // owners hold BodyIds and find themselves again through the user value.
 //
-// Every call taking an id of a destroyed (or never made) body or joint is a quiet no-op and every
-// getter returns a neutral value (zero, identity, false).
+// Every call taking a null id is a quiet no-op and every getter returns a neutral value (zero,
+// identity, false). An id of a destroyed (or never made) body or joint is its holder's fault: it
+// asserts in debug builds and is the same quiet no-op in release. IsValid never asserts.
 //
 // A trigger reports every body whose shape really overlaps its own (touching counts): static,
 // kinematic and dynamic bodies and other triggers alike, never itself, never a body of its own
@@ -117,10 +118,10 @@ public:
     // --- Queries (see the state after the last Step and every change since) ---------------------
     // The nearest hit within maxDistance (metres) on the layers in layerMask. A body the ray starts
     // inside is not hit; disabled bodies and bodies that detect no collisions are never hit.
-    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
+    std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
                                       uint32_t layerMask = ALL_LAYERS, bool includeTriggers = true) const;
     // Every body hit (once each, at its nearest point), nearest first.
-    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
+    std::vector<RayHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
                                        uint32_t layerMask = ALL_LAYERS, bool includeTriggers = true) const;
     // Bodies whose shape overlaps the volume (touching counts), in id order.
     std::vector<BodyId> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::Identity(),
