@@ -3,6 +3,7 @@
 #include "app/CoreSteps.h"
 #include "app/GameSteps.h"
 #include "app/PlayerSteps.h"
+#include "app/Registration.h"
 #include "app/UiSteps.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
@@ -86,6 +87,7 @@ std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options, platform::
 
 Application::Application(AppOptions options)
     : _options(std::move(options)), _contentRoot(_options.contentDir.value_or(BW_CONTENT_DIR)) {
+    RegisterAll();
     RegisterCoreSteps(_steps);
     RegisterUiSteps(_steps);
     RegisterGameSteps(_steps);

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsService.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Harness.h"
 #include "platform/log/Log.h"
 
 #include <sched.h>
@@ -165,9 +166,8 @@ int TriggerEnters(const Runtime& runtime) {
 }
 
 Figures RunScene(int count) {
-    RuntimeOptions options;
-    options.contentRoot = BW_SOURCE_DIR "/content";
-    Runtime runtime(options);
+    testing_support::Harness harness({.contentRoot = testing_support::ShippedContentRoot()});
+    Runtime& runtime = harness.Rt();
     runtime.GetTime().SetFixedDeltaTime(FRAME);
     SetLayerMatrix();
     Figures figures;

@@ -16,6 +16,4 @@ void Template::ReadContent(const Json& document, LoadContext& ctx) {
     _root = std::make_shared<const Json>(*root);
 }
 
-BW_REGISTER_TYPE(Template)
-
 }  // namespace engine

@@ -197,6 +197,4 @@ void NavMeshAgent::PushTransform() {
     _writtenYaw = yaw;
 }
 
-BW_REGISTER_TYPE(NavMeshAgent)
-
 }  // namespace engine

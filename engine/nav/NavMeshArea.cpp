@@ -28,6 +28,4 @@ void NavMeshArea::OnDisable() {
     if (NavigationService* service = NavigationService::Find()) service->RemoveArea(*this);
 }
 
-BW_REGISTER_TYPE(NavMeshArea)
-
 }  // namespace engine

@@ -78,6 +78,4 @@ void NavMeshSurface::OnDisable() {
     if (NavigationService* service = NavigationService::Find()) service->RemoveSurface(*this);
 }
 
-BW_REGISTER_TYPE(NavMeshSurface)
-
 }  // namespace engine

@@ -150,8 +150,4 @@ void NavigationService::AddObstacle(NavMeshObstacle& obstacle) { _obstacles.push
 
 void NavigationService::RemoveObstacle(NavMeshObstacle& obstacle) { std::erase(_obstacles, &obstacle); }
 
-namespace {
-[[maybe_unused]] const bool registered = RegisterService<NavigationService>(10);
-}
-
 }  // namespace engine

@@ -37,6 +37,4 @@ void Collider::ShapeChanged() {
     if (PhysicsService* service = PhysicsService::Find()) service->RebuildShape(*this);
 }
 
-BW_REGISTER_TYPE(Collider)
-
 }  // namespace engine

@@ -318,8 +318,4 @@ void PhysicsService::DeliverTo(Collider& self, Collider& other, const PhysicsEve
     });
 }
 
-namespace {
-[[maybe_unused]] const bool registered = RegisterService<PhysicsService>(20);
-}
-
 }  // namespace engine

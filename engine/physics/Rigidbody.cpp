@@ -113,6 +113,4 @@ physics::BodyId Rigidbody::Body() const {
     return primary ? primary->Body() : physics::BodyId{};
 }
 
-BW_REGISTER_TYPE(Rigidbody)
-
 }  // namespace engine

@@ -25,6 +25,4 @@ void AspectRatioFitter::Describe(TypeBuilder<AspectRatioFitter>& t) {
     t.Field("_aspectMode", &AspectRatioFitter::_aspectMode).Field("_aspectRatio", &AspectRatioFitter::_aspectRatio);
 }
 
-BW_REGISTER_TYPE(AspectRatioFitter)
-
 }  // namespace engine::ui

@@ -12,6 +12,4 @@ void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Describe(TypeBuilder<Button>& t) { t.Base<Selectable>().Field("_onClick", &Button::_onClick); }
 
-BW_REGISTER_TYPE(Button)
-
 }  // namespace engine::ui

@@ -41,6 +41,4 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
         .Field("_sortOrder", &Canvas::_sortOrder);
 }
 
-BW_REGISTER_TYPE(Canvas)
-
 }  // namespace engine::ui

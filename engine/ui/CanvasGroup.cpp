@@ -24,6 +24,4 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
         .Field("_ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
 }
 
-BW_REGISTER_TYPE(CanvasGroup)
-
 }  // namespace engine::ui

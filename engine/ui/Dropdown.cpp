@@ -97,6 +97,4 @@ void Dropdown::Describe(TypeBuilder<Dropdown>& t) {
         .Field("_onValueChanged", &Dropdown::_onValueChanged);
 }
 
-BW_REGISTER_TYPE(Dropdown)
-
 }  // namespace engine::ui

@@ -10,6 +10,4 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
 }
 
-BW_REGISTER_TYPE(Graphic)
-
 }  // namespace engine::ui

@@ -45,6 +45,4 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
         .Field("_constraintCount", &GridLayoutGroup::_constraintCount);
 }
 
-BW_REGISTER_TYPE(GridLayoutGroup)
-
 }  // namespace engine::ui

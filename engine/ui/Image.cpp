@@ -83,6 +83,4 @@ void Image::Describe(TypeBuilder<Image>& t) {
         .Field("_border", &Image::_border);
 }
 
-BW_REGISTER_TYPE(Image)
-
 }  // namespace engine::ui

@@ -19,6 +19,4 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
         .Field("_fitContent", &LayoutGroup::_fitContent);
 }
 
-BW_REGISTER_TYPE(LayoutGroup)
-
 }  // namespace engine::ui

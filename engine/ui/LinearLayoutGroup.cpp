@@ -53,8 +53,4 @@ void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& t) {
         .Field("_controlChildHeight", &LinearLayoutGroup::_controlChildHeight);
 }
 
-BW_REGISTER_TYPE(LinearLayoutGroup)
-BW_REGISTER_TYPE(HorizontalLayoutGroup)
-BW_REGISTER_TYPE(VerticalLayoutGroup)
-
 }  // namespace engine::ui

@@ -31,6 +31,4 @@ void LocalizeText::Describe(TypeBuilder<LocalizeText>& t) {
     t.Field("_term", &LocalizeText::_term).Field("_onLocalize", &LocalizeText::_onLocalize).Method("Localize", &LocalizeText::Localize);
 }
 
-BW_REGISTER_TYPE(LocalizeText)
-
 }  // namespace engine::ui

@@ -111,6 +111,4 @@ void PageScrollView::Describe(TypeBuilder<PageScrollView>& t) {
         .Field("_onPageSettled", &PageScrollView::_onPageSettled);
 }
 
-BW_REGISTER_TYPE(PageScrollView)
-
 }  // namespace engine::ui

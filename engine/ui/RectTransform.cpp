@@ -44,6 +44,4 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
         .Field("_sizeDelta", &RectTransform::_sizeDelta);
 }
 
-BW_REGISTER_TYPE(RectTransform)
-
 }  // namespace engine::ui

@@ -167,6 +167,4 @@ void ReorderableList::Describe(TypeBuilder<ReorderableList>& t) {
         .Field("_onElementAdded", &ReorderableList::_onElementAdded);
 }
 
-BW_REGISTER_TYPE(ReorderableList)
-
 }  // namespace engine::ui

@@ -105,6 +105,4 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
         .Field("_scrollSensitivity", &ScrollRect::_scrollSensitivity);
 }
 
-BW_REGISTER_TYPE(ScrollRect)
-
 }  // namespace engine::ui

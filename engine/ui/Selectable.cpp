@@ -24,6 +24,4 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
         .Field("_disabledColor", &Selectable::_disabledColor);
 }
 
-BW_REGISTER_TYPE(Selectable)
-
 }  // namespace engine::ui

@@ -65,6 +65,4 @@ void Slider::Describe(TypeBuilder<Slider>& t) {
         .Field("_onValueChanged", &Slider::_onValueChanged);
 }
 
-BW_REGISTER_TYPE(Slider)
-
 }  // namespace engine::ui

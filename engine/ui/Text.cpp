@@ -75,6 +75,4 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("_fontMaterial", &Text::_fontMaterial);
 }
 
-BW_REGISTER_TYPE(Text)
-
 }  // namespace engine::ui

@@ -57,6 +57,4 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
         .Field("_onValueChanged", &Toggle::_onValueChanged);
 }
 
-BW_REGISTER_TYPE(Toggle)
-
 }  // namespace engine::ui

@@ -53,6 +53,4 @@ void ToggleGroup::TurnOthersOff(const Toggle& toggle, bool notify) {
 
 void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& t) { t.Field("_allowSwitchOff", &ToggleGroup::_allowSwitchOff); }
 
-BW_REGISTER_TYPE(ToggleGroup)
-
 }  // namespace engine::ui

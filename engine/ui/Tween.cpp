@@ -138,6 +138,4 @@ void Tween::Describe(TypeBuilder<Tween>& t) {
         .Method("Complete", &Tween::Complete);
 }
 
-BW_REGISTER_TYPE(Tween)
-
 }  // namespace engine::ui

@@ -358,6 +358,4 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
         .Method("SetTouchSensitivity", &GameManager::SetTouchSensitivity);
 }
 
-BW_REGISTER_TYPE(GameManager)
-
 }  // namespace game

@@ -166,6 +166,4 @@ void LoadingManager::Describe(engine::TypeBuilder<LoadingManager>& t) {
         .Method("ResetSavingDelay", &LoadingManager::ResetSavingDelay);
 }
 
-BW_REGISTER_TYPE(LoadingManager)
-
 }  // namespace game

@@ -39,6 +39,4 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
 }
 
-BW_REGISTER_TYPE(WorldSceneManager)
-
 }  // namespace game

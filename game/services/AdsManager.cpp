@@ -10,6 +10,4 @@ bool AdsManager::IsRewardedVideoAvailable() const {
     return engine::Runtime::Get().Platform().AdNetwork().IsRewardedVideoAvailable();
 }
 
-BW_REGISTER_TYPE(AdsManager)
-
 }  // namespace game

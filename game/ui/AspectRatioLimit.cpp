@@ -36,6 +36,4 @@ void AspectRatioLimit::Describe(engine::TypeBuilder<AspectRatioLimit>& t) {
         .Field("_aspectRatioFitter", &AspectRatioLimit::_aspectRatioFitter);
 }
 
-BW_REGISTER_TYPE(AspectRatioLimit)
-
 }  // namespace game

@@ -25,6 +25,4 @@ void HotBarMenu::Describe(engine::TypeBuilder<HotBarMenu>& t) {
     t.Field("_canvasGroup", &HotBarMenu::_canvasGroup).Field("_itemsCanvasGroup", &HotBarMenu::_itemsCanvasGroup);
 }
 
-BW_REGISTER_TYPE(HotBarMenu)
-
 }  // namespace game

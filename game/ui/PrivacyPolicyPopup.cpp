@@ -43,6 +43,4 @@ void PrivacyPolicyPopup::Describe(engine::TypeBuilder<PrivacyPolicyPopup>& t) {
         .Method("OnPrivacyPolicy", &PrivacyPolicyPopup::OnPrivacyPolicy);
 }
 
-BW_REGISTER_TYPE(PrivacyPolicyPopup)
-
 }  // namespace game

@@ -156,6 +156,4 @@ void UIController::Describe(engine::TypeBuilder<UIController>& t) {
         .Method("ShowPrivacyPolicy", &UIController::ShowPrivacyPolicy);
 }
 
-BW_REGISTER_TYPE(UIController)
-
 }  // namespace game

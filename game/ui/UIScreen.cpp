@@ -10,6 +10,4 @@ void UIScreen::SetScreenVisible(bool visible) {
 
 void UIScreen::Describe(engine::TypeBuilder<UIScreen>& t) { t.Field("_disappearAnimation", &UIScreen::_disappearAnimation); }
 
-BW_REGISTER_TYPE(UIScreen)
-
 }  // namespace game

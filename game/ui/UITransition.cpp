@@ -28,6 +28,4 @@ void UITransition::Describe(engine::TypeBuilder<UITransition>& t) {
         .Method("CompleteFadeIn", &UITransition::CompleteFadeIn);
 }
 
-BW_REGISTER_TYPE(UITransition)
-
 }  // namespace game

@@ -106,6 +106,4 @@ void HouseDoor::Describe(engine::TypeBuilder<HouseDoor>& t) {
         .Method("Close", &HouseDoor::Close);
 }
 
-BW_REGISTER_TYPE(HouseDoor)
-
 }  // namespace game

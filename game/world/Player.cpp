@@ -294,6 +294,4 @@ void Player::Describe(engine::TypeBuilder<Player>& t) {
         .Method("SetSecondaryCurrency", &Player::SetSecondaryCurrency);
 }
 
-BW_REGISTER_TYPE(Player)
-
 }  // namespace game

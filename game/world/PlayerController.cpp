@@ -170,6 +170,4 @@ void PlayerController::Describe(engine::TypeBuilder<PlayerController>& t) {
         .Field("_camera", &PlayerController::_camera);
 }
 
-BW_REGISTER_TYPE(PlayerController)
-
 }  // namespace game

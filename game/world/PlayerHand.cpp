@@ -31,6 +31,4 @@ void PlayerHand::Describe(engine::TypeBuilder<PlayerHand>& t) {
         .Field("_movementCycleDuration", &PlayerHand::_movementCycleDuration);
 }
 
-BW_REGISTER_TYPE(PlayerHand)
-
 }  // namespace game

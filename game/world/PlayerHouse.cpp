@@ -95,6 +95,4 @@ void PlayerHouse::Describe(engine::TypeBuilder<PlayerHouse>& t) {
         .Field("_houseAreaMaskName", &PlayerHouse::_houseAreaMaskName);
 }
 
-BW_REGISTER_TYPE(PlayerHouse)
-
 }  // namespace game

@@ -144,6 +144,4 @@ void PlayerNavigation::Describe(engine::TypeBuilder<PlayerNavigation>& t) {
         .Method("ShowNearestTrashCan", &PlayerNavigation::ShowNearestTrashCan);
 }
 
-BW_REGISTER_TYPE(PlayerNavigation)
-
 }  // namespace game

@@ -124,6 +124,4 @@ void TouchPad::Describe(engine::TypeBuilder<TouchPad>& t) {
         .Field("_triggerTime", &TouchPad::_triggerTime);
 }
 
-BW_REGISTER_TYPE(TouchPad)
-
 }  // namespace game

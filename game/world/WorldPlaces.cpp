@@ -25,6 +25,4 @@ void WorldPlaces::Describe(engine::TypeBuilder<WorldPlaces>& t) {
         .Method("ShowPlace", &WorldPlaces::ShowPlace);
 }
 
-BW_REGISTER_TYPE(WorldPlaces)
-
 }  // namespace game

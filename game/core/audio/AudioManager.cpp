@@ -102,6 +102,4 @@ void AudioManager::Describe(engine::TypeBuilder<AudioManager>& t) {
         .Method("SetAudioVolume", &AudioManager::SetAudioVolume);
 }
 
-BW_REGISTER_TYPE(AudioManager)
-
 }  // namespace game

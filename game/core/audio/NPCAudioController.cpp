@@ -23,6 +23,4 @@ void NPCAudioController::Describe(engine::TypeBuilder<NPCAudioController>& t) {
         .Method("PlayFootStep", &NPCAudioController::PlayFootStep);
 }
 
-BW_REGISTER_TYPE(NPCAudioController)
-
 }  // namespace game

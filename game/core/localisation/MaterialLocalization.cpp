@@ -16,6 +16,4 @@ void MaterialLocalization::Describe(engine::TypeBuilder<MaterialLocalization>& t
         .Method("LocalizeMaterial", &MaterialLocalization::LocalizeMaterial);
 }
 
-BW_REGISTER_TYPE(MaterialLocalization)
-
 }  // namespace game

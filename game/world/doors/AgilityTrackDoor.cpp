@@ -11,6 +11,4 @@ void AgilityTrackDoor::WorldInteract(Player& player) {
     if (UIController* ui = UIController::Instance()) ui->ShowMiniGamePanel(true);
 }
 
-BW_REGISTER_TYPE(AgilityTrackDoor)
-
 }  // namespace game

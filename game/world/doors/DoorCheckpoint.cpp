@@ -59,6 +59,4 @@ void DoorCheckpoint::Describe(engine::TypeBuilder<DoorCheckpoint>& t) {
         .Field("_distanceToEnable", &DoorCheckpoint::_distanceToEnable);
 }
 
-BW_REGISTER_TYPE(DoorCheckpoint)
-
 }  // namespace game

@@ -219,6 +219,4 @@ void InventoryController::Describe(engine::TypeBuilder<InventoryController>& t) 
         .Method("SetItemActive", &InventoryController::SetItemActive);
 }
 
-BW_REGISTER_TYPE(InventoryController)
-
 }  // namespace game

@@ -135,6 +135,4 @@ void Item::Describe(engine::TypeBuilder<Item>& t) {
         .Field("_inUse", &Item::_inUse);
 }
 
-BW_REGISTER_TYPE(Item)
-
 }  // namespace game

@@ -87,6 +87,4 @@ void ItemController::Describe(engine::TypeBuilder<ItemController>& t) {
     t.Field("_itemDataReferenceHolder", &ItemController::_itemDataReferenceHolder);
 }
 
-BW_REGISTER_TYPE(ItemController)
-
 }  // namespace game

@@ -69,6 +69,4 @@ void ItemData::Describe(engine::TypeBuilder<ItemData>& t) {
     DescribeRemotePrices(t);
 }
 
-BW_REGISTER_TYPE(ItemData)
-
 }  // namespace game

@@ -80,6 +80,4 @@ void FurniturePlacement::Describe(engine::TypeBuilder<FurniturePlacement>& t) {
         .Field("_correctEmissionColor", &FurniturePlacement::_correctEmissionColor);
 }
 
-BW_REGISTER_TYPE(FurniturePlacement)
-
 }  // namespace game

@@ -132,6 +132,4 @@ void PlacementController::Describe(engine::TypeBuilder<PlacementController>& t) 
         .Field("_groundDifference", &PlacementController::_groundDifference);
 }
 
-BW_REGISTER_TYPE(PlacementController)
-
 }  // namespace game

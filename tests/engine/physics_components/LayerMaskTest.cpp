@@ -17,7 +17,6 @@ public:
     LayerMask _mask;
     static void Describe(TypeBuilder<MaskProbe>& t) { t.Field("_mask", &MaskProbe::_mask); }
 };
-BW_REGISTER_TYPE(MaskProbe)
 
 LayerMask Read(const std::string& text) {
     LoadContext ctx("scenes/test.json", nullptr);
@@ -37,7 +36,10 @@ std::string ErrorOf(const std::string& text) {
     return "";
 }
 
-class LayerMaskContentTest : public testing_support::RuntimeTest {};
+class LayerMaskContentTest : public testing_support::RuntimeTest {
+protected:
+    LayerMaskContentTest() { RegisterType<MaskProbe>("MaskProbe"); }
+};
 
 }  // namespace
 

@@ -1,0 +1,46 @@
+#include "tests/support/Harness.h"
+
+#include "engine/EngineRegistration.h"
+#include "platform/Platform.h"
+#include "platform/time/ScriptedClock.h"
+
+namespace testing_support {
+
+std::string FixtureContentRoot() { return std::string(BW_SOURCE_DIR) + "/tests/fixtures/content"; }
+
+std::string ShippedContentRoot() { return std::string(BW_SOURCE_DIR) + "/content"; }
+
+Harness::Harness(HarnessOptions options) {
+    if (options.registration) {
+        options.registration();
+    } else {
+        engine::RegisterEngine();
+    }
+    if (options.dataFolder) {
+        auto clock = std::make_unique<platform::ScriptedClock>();
+        _clock = clock.get();
+        _platform = std::make_unique<platform::Platform>(platform::DataFolder(*options.dataFolder), std::move(clock));
+    }
+    engine::RuntimeOptions runtime;
+    runtime.contentRoot = options.contentRoot;
+    runtime.offscreenPicture = options.offscreenPicture;
+    runtime.platform = _platform.get();
+    _runtime = std::make_unique<engine::Runtime>(runtime);
+}
+
+Harness::~Harness() { ShutDown(); }
+
+void Harness::Frames(int count, float seconds) {
+    for (int i = 0; i < count; ++i) {
+        if (_platform) _platform->Poll();
+        _runtime->Tick(seconds);
+    }
+}
+
+void Harness::ShutDown() {
+    _runtime.reset();
+    _clock = nullptr;
+    _platform.reset();
+}
+
+}  // namespace testing_support
