@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace engine::ui {
 
 Vector2 AspectRatioFitter::Fit(Vector2 size, Vector2 parentSize) const {

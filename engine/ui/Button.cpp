@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace engine::ui {
 
 bool Button::Press() {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"

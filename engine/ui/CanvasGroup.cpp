@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace engine::ui {

@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/FontMaterial.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace engine::ui {
 
 void FontMaterial::Describe(TypeBuilder<FontMaterial>& t) {

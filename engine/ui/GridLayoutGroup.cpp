@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 

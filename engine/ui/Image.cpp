@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/ui/UiService.h"
 #include "platform/log/Log.h"

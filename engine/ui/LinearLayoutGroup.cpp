@@ -1,5 +1,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace engine::ui {
@@ -52,5 +54,9 @@ void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& t) {
         .Field("_controlChildWidth", &LinearLayoutGroup::_controlChildWidth)
         .Field("_controlChildHeight", &LinearLayoutGroup::_controlChildHeight);
 }
+
+void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<LinearLayoutGroup>(); }
+
+void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& t) { t.Base<LinearLayoutGroup>(); }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/LocalizeText.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"

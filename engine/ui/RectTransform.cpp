@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace engine::ui {
 
 Vector2 UiMapping::Inverse(Vector2 screen) const {

@@ -1,5 +1,6 @@
 #include "engine/ui/ReorderableList.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

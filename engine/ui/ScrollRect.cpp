@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 

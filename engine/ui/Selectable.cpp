@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 

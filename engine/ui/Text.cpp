@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/FontMaterial.h"
 #include "engine/ui/UiService.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 

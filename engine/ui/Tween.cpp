@@ -1,5 +1,6 @@
 #include "engine/ui/Tween.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadingManager.h"

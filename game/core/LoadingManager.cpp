@@ -1,5 +1,6 @@
 #include "game/core/LoadingManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GameManager.h"

@@ -1,5 +1,6 @@
 #include "game/core/WorldSceneManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerHouse.h"

@@ -1,5 +1,6 @@
 #include "game/ui/AspectRatioLimit.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/UiService.h"

@@ -1,5 +1,6 @@
 #include "game/ui/HotBarMenu.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/ui/PrivacyPolicyPopup.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/ScreenVisibility.h"
 #include "game/core/GameManager.h"

@@ -1,5 +1,6 @@
 #include "game/ui/UIController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"

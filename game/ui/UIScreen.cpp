@@ -1,5 +1,6 @@
 #include "game/ui/UIScreen.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/ScreenVisibility.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/ui/UITransition.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <utility>
 
 namespace game {

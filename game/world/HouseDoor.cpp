@@ -1,6 +1,7 @@
 #include "game/world/HouseDoor.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"

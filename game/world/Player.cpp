@@ -1,5 +1,6 @@
 #include "game/world/Player.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"

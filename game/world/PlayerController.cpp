@@ -1,6 +1,7 @@
 #include "game/world/PlayerController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"

@@ -1,5 +1,6 @@
 #include "game/world/PlayerHand.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"

@@ -1,5 +1,6 @@
 #include "game/world/PlayerHouse.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/runtime/Runtime.h"

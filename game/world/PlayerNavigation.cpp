@@ -1,5 +1,6 @@
 #include "game/world/PlayerNavigation.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"

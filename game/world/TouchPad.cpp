@@ -1,5 +1,6 @@
 #include "game/world/TouchPad.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"

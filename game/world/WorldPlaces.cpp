@@ -1,5 +1,6 @@
 #include "game/world/WorldPlaces.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerNavigation.h"
 

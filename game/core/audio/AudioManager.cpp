@@ -1,6 +1,7 @@
 #include "game/core/audio/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/audio/AudioClipHolder.h"
 #include "game/core/audio/SoundClip.h"

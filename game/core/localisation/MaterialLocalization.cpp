@@ -1,5 +1,6 @@
 #include "game/core/localisation/MaterialLocalization.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/core/localisation/LocalizeMaterialData.h"
 

@@ -1,5 +1,6 @@
 #include "game/world/doors/DoorCheckpoint.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/world/Player.h"

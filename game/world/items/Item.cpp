@@ -1,5 +1,6 @@
 #include "game/world/items/Item.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"

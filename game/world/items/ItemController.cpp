@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GameManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/content/LoadContext.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/Platform.h"
 

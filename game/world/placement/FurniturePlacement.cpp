@@ -1,5 +1,6 @@
 #include "game/world/placement/FurniturePlacement.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"

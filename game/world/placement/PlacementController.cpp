@@ -1,5 +1,6 @@
 #include "game/world/placement/PlacementController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
