@@ -9,6 +9,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/settings/ProjectSettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/UiService.h"
 #include "engine/window/DevOverlay.h"
@@ -140,6 +141,11 @@ Application::~Application() {
 
 bool Application::CheckContent() {
     if (!LoadTerms(*_platform, _contentRoot)) return false;
+    // Before anything else: the layers, agent types and areas the rest of the content names.
+    if (const auto error = engine::ProjectSettings::LoadInto(*_runtime)) {
+        platform::Log::Error("Content refused: " + *error);
+        return false;
+    }
     auto* assets = _runtime->Service<engine::AssetDatabase>();
     for (const char* folder : ASSET_FOLDERS) {
         if (const auto error = assets->LoadFolder(folder)) {

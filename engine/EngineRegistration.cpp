@@ -6,6 +6,7 @@
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/settings/SettingsRegistration.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ void RegisterEngine() {
     RegisterAudio();
     ui::RegisterUi();
     RegisterRender();  // after the UI, which lays out and builds its quads in its own render step
+    RegisterSettings();
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 std::optional<NavAreaVolume> NavMeshArea::Volume() const {
-    if (NavigationService::Areas().IndexOf(_area) < 0) {
+    if (NavigationService::FindAreas().IndexOf(_area) < 0) {
         platform::Log::Warning("NavMeshArea on " + Owner().Path() + ": no navigation area \"" + _area + "\"");
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsGroupOwner.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
@@ -48,7 +49,7 @@ void ForEachLive(GameObject& object, Hook hook) {
 
 }  // namespace
 
-PhysicsService::PhysicsService(Runtime&) {}
+PhysicsService::PhysicsService(Runtime&) : _layerNames(Layers::BuiltIn()) {}
 
 PhysicsService::~PhysicsService() = default;
 

@@ -1,8 +1,11 @@
 #include "tests/support/Harness.h"
 
 #include "engine/EngineRegistration.h"
+#include "engine/settings/ProjectSettings.h"
 #include "platform/Platform.h"
 #include "platform/time/ScriptedClock.h"
+
+#include <stdexcept>
 
 namespace testing_support {
 
@@ -26,6 +29,13 @@ Harness::Harness(HarnessOptions options) {
     runtime.offscreenPicture = options.offscreenPicture;
     runtime.platform = _platform.get();
     _runtime = std::make_unique<engine::Runtime>(runtime);
+    ApplyProjectSettings(options.contentRoot);
+}
+
+void Harness::ApplyProjectSettings(const std::string& contentRoot) {
+    // Content folders made by a test may have none: the run keeps the engine's own entries.
+    if (!std::filesystem::exists(std::filesystem::path(contentRoot) / engine::ProjectSettings::PATH)) return;
+    if (const auto error = engine::ProjectSettings::LoadInto(*_runtime)) throw std::runtime_error(*error);
 }
 
 Harness::~Harness() { ShutDown(); }

@@ -31,8 +31,8 @@ struct HarnessOptions {
     std::function<void()> registration;
 };
 
-// A headless runtime, with the platform services when asked, as tests and benchmarks start one.
-// The runtime ends before the platform it uses.
+// A headless runtime, with the platform services when asked, as tests and benchmarks start one:
+// registration, then the content's project settings. The runtime ends before the platform.
 class Harness {
 public:
     explicit Harness(HarnessOptions options = {});
@@ -51,6 +51,9 @@ public:
     void ShutDown();
 
 private:
+    // The content's project settings, when it has them.
+    void ApplyProjectSettings(const std::string& contentRoot);
+
     std::unique_ptr<platform::Platform> _platform;
     platform::ScriptedClock* _clock = nullptr;
     std::unique_ptr<engine::Runtime> _runtime;
