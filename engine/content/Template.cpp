@@ -1,7 +1,6 @@
 #include "engine/content/Template.h"
 
 #include "engine/content/LoadContext.h"
-#include "engine/content/TypeBuilder.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,5 @@
 #include "game/services/AdsManager.h"
 
-#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/Platform.h"
 

@@ -1,6 +1,5 @@
 #include "game/world/doors/AgilityTrackDoor.h"
 
-#include "engine/content/TypeBuilder.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
 
