@@ -26,7 +26,6 @@ Harness::Harness(HarnessOptions options) {
     }
     engine::RuntimeOptions runtime;
     runtime.contentRoot = options.contentRoot;
-    runtime.offscreenPicture = options.offscreenPicture;
     runtime.platform = _platform.get();
     _runtime = std::make_unique<engine::Runtime>(runtime);
     ApplyProjectSettings(options.contentRoot);

@@ -26,7 +26,6 @@ struct HarnessOptions {
     std::string contentRoot = FixtureContentRoot();
     // The platform services on this data folder, on a scripted clock; none when empty.
     std::optional<std::filesystem::path> dataFolder;
-    bool offscreenPicture = false;
     // Registers the types and services the run uses; the engine's own by default.
     std::function<void()> registration;
 };
@@ -43,7 +42,6 @@ public:
     engine::Runtime& Rt() { return *_runtime; }
     platform::Platform& Services() { return *_platform; }
     platform::ScriptedClock& Clock() { return *_clock; }
-    bool HasPlatform() const { return _platform != nullptr; }
 
     // Polls the platform (when there is one) and runs a frame, count times.
     void Frames(int count, float seconds = FRAME_SECONDS);
