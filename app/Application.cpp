@@ -3,11 +3,13 @@
 #include "app/CoreSteps.h"
 #include "app/GameSteps.h"
 #include "app/PlayerSteps.h"
+#include "app/Registration.h"
 #include "app/UiSteps.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/settings/ProjectSettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/UiService.h"
 #include "engine/window/DevOverlay.h"
@@ -86,6 +88,7 @@ std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options, platform::
 
 Application::Application(AppOptions options)
     : _options(std::move(options)), _contentRoot(_options.contentDir.value_or(BW_CONTENT_DIR)) {
+    RegisterAll();
     RegisterCoreSteps(_steps);
     RegisterUiSteps(_steps);
     RegisterGameSteps(_steps);
@@ -138,6 +141,11 @@ Application::~Application() {
 
 bool Application::CheckContent() {
     if (!LoadTerms(*_platform, _contentRoot)) return false;
+    // Before anything else: the layers, agent types and areas the rest of the content names.
+    if (const auto error = engine::ProjectSettings::LoadInto(*_runtime)) {
+        platform::Log::Error("Content refused: " + *error);
+        return false;
+    }
     auto* assets = _runtime->Service<engine::AssetDatabase>();
     for (const char* folder : ASSET_FOLDERS) {
         if (const auto error = assets->LoadFolder(folder)) {

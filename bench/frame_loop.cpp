@@ -2,6 +2,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +15,8 @@ public:
 };
 
 void FrameWithUpdatingComponents(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.contentRoot = BW_SOURCE_DIR "/content";
-    engine::Runtime runtime(options);
+    testing_support::Harness harness({.contentRoot = testing_support::ShippedContentRoot()});
+    engine::Runtime& runtime = harness.Rt();
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) runtime.CreateObject("ticker").AddComponent<Ticker>();
     runtime.Tick(1.0f / 60.0f);

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "platform/Platform.h"
-#include "platform/time/ScriptedClock.h"
+#include "tests/support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,32 +26,26 @@ public:
     World() : _folder(std::filesystem::temp_directory_path() / "bw-bench-player-world") {
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
-        _platform = std::make_unique<platform::Platform>(platform::DataFolder(_folder),
-                                                         std::make_unique<platform::ScriptedClock>());
-        (void)_platform->Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
-        engine::RuntimeOptions options;
-        options.contentRoot = BW_SOURCE_DIR "/content";
-        options.platform = _platform.get();
-        _runtime = std::make_unique<engine::Runtime>(options);
-        _runtime->Scenes().LoadScene("start", engine::LoadMode::Single);
-        for (int i = 0; i < 30 && !_runtime->Scenes().GetScene("world"); ++i) Tick();
+        _harness = std::make_unique<testing_support::Harness>(
+            testing_support::WithGame({.contentRoot = testing_support::ShippedContentRoot(), .dataFolder = _folder}));
+        (void)_harness->Services().Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
+        _harness->Rt().Scenes().LoadScene("start", engine::LoadMode::Single);
+        for (int i = 0; i < 30 && !_harness->Rt().Scenes().GetScene("world"); ++i) Tick();
         Tick();
     }
     ~World() {
-        _runtime.reset();
-        _platform.reset();
+        _harness.reset();
         std::filesystem::remove_all(_folder);
     }
 
-    bool IsLoaded() const { return _runtime->Scenes().GetScene("world") != nullptr; }
-    void Tick() { _runtime->Tick(FRAME); }
-    engine::NavigationService& Navigation() { return *_runtime->Service<engine::NavigationService>(); }
-    engine::InputState& Input() { return _runtime->Service<engine::InputService>()->State(); }
+    bool IsLoaded() const { return _harness->Rt().Scenes().GetScene("world") != nullptr; }
+    void Tick() { _harness->Rt().Tick(FRAME); }
+    engine::NavigationService& Navigation() { return *_harness->Rt().Service<engine::NavigationService>(); }
+    engine::InputState& Input() { return _harness->Rt().Service<engine::InputService>()->State(); }
 
 private:
     std::filesystem::path _folder;
-    std::unique_ptr<platform::Platform> _platform;
-    std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<testing_support::Harness> _harness;
 };
 
 void WorldNavMeshBake(benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
 #include "platform/Platform.h"
-#include "platform/time/ScriptedClock.h"
+#include "tests/support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,34 +22,26 @@ class RunningGame {
 public:
     RunningGame()
         : _folder(std::filesystem::temp_directory_path() / ("bw-bench-save-" + std::to_string(::getpid()))),
-          _platform(std::make_unique<platform::Platform>(platform::DataFolder(_folder),
-                                                         std::make_unique<platform::ScriptedClock>())) {
+          _harness(std::make_unique<testing_support::Harness>(
+              testing_support::WithGame({.contentRoot = testing_support::ShippedContentRoot(), .dataFolder = _folder}))) {
         [[maybe_unused]] const platform::Status accepted =
-            _platform->Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
-        engine::RuntimeOptions options;
-        options.contentRoot = BW_SOURCE_DIR "/content";
-        options.platform = _platform.get();
-        _runtime = std::make_unique<engine::Runtime>(options);
-        _runtime->Scenes().LoadScene("start", engine::LoadMode::Single);
+            _harness->Services().Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
+        _harness->Rt().Scenes().LoadScene("start", engine::LoadMode::Single);
         Frames(120);  // through the fade into the world
     }
     ~RunningGame() {
-        _runtime.reset();
-        _platform.reset();
+        _harness.reset();
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) _runtime->Tick(FRAME_SECONDS);
-    }
-    engine::Runtime& Runtime() { return *_runtime; }
+    void Frames(int count) { _harness->Frames(count, FRAME_SECONDS); }
+    engine::Runtime& Runtime() { return _harness->Rt(); }
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
 
 private:
     std::filesystem::path _folder;
-    std::unique_ptr<platform::Platform> _platform;
-    std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<testing_support::Harness> _harness;
 };
 
 void ReplacingLoadOfTheWorld(benchmark::State& state) {

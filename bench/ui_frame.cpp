@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiService.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,9 +74,8 @@ void BuildHud(Runtime& runtime) {
 }
 
 void UiFrameOfAHudOf200Elements(benchmark::State& state) {
-    RuntimeOptions options;
-    options.contentRoot = BW_SOURCE_DIR "/content";
-    Runtime runtime(options);
+    testing_support::Harness harness({.contentRoot = testing_support::ShippedContentRoot()});
+    Runtime& runtime = harness.Rt();
     BuildHud(runtime);
     UiService& ui = *runtime.Service<UiService>();
     ui.BuildDrawList();  // lays the labels out once, as the first frame does

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsService.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Harness.h"
 #include "platform/log/Log.h"
 
 #include <sched.h>
@@ -110,7 +111,7 @@ GameObject& AddBox(Runtime& runtime, Transform& parent, Vector3 center, Vector3 
     GameObject& box = runtime.CreateObject("Box");
     box.GetTransform().SetParent(&parent);
     box.GetTransform().SetPosition(center);
-    box.SetLayer(Layers::GROUND);
+    box.SetLayer(Layers::NameToLayer("Ground"));
     box.AddComponent<BoxCollider>().SetSize(size);
     return box;
 }
@@ -121,7 +122,7 @@ double BuildWorld(Runtime& runtime) {
     Transform& root = world.GetTransform();
     for (const wander::Box& box : wander::WorldBoxes()) AddBox(runtime, root, box.center, box.size);
     auto& surface = world.AddComponent<NavMeshSurface>();
-    surface.SetTypeValues(wander::AgentSettings(NavAgentTypeSettings::Humanoid()));
+    surface.SetTypeValues(wander::AgentSettings(NavAgentTypeSettings{}));
     surface.SetLayers(LayerMask::GetMask("Ground"));
     surface.BuildNavMesh();
     return runtime.Service<NavigationService>()->World().LastBakeMilliseconds();
@@ -129,7 +130,7 @@ double BuildWorld(Runtime& runtime) {
 
 void AddAnimal(Runtime& runtime, int index) {
     GameObject& animal = runtime.CreateObject("Animal");
-    animal.SetLayer(Layers::PET);
+    animal.SetLayer(Layers::NameToLayer("Pet"));
     auto wanderer = std::make_unique<Wanderer>(1000 + static_cast<uint64_t>(index));
     animal.GetTransform().SetPosition(wanderer->RandomPoint());
     animal.AddComponent<NavMeshAgent>().SetSpeed(SPEED);
@@ -141,7 +142,7 @@ void AddAnimal(Runtime& runtime, int index) {
 
     GameObject& sense = runtime.CreateObject("Sense");
     sense.GetTransform().SetParent(&animal.GetTransform(), false);
-    sense.SetLayer(Layers::TRIGGER);
+    sense.SetLayer(Layers::NameToLayer("Trigger"));
     auto& sphere = sense.AddComponent<SphereCollider>();
     sphere.SetIsTrigger(true);
     sphere.SetRadius(1.5f);
@@ -150,10 +151,10 @@ void AddAnimal(Runtime& runtime, int index) {
 
 // Animals pass through each other; their sensing spheres see animals and nothing else.
 void SetLayerMatrix() {
-    Physics::IgnoreLayerCollision(Layers::PET, Layers::PET);
-    for (int layer = 0; layer < physics::LAYER_COUNT; ++layer) {
-        Physics::IgnoreLayerCollision(Layers::TRIGGER, layer, layer != Layers::PET);
-    }
+    const int pet = Layers::NameToLayer("Pet");
+    const int trigger = Layers::NameToLayer("Trigger");
+    Physics::IgnoreLayerCollision(pet, pet);
+    for (int layer = 0; layer < physics::LAYER_COUNT; ++layer) Physics::IgnoreLayerCollision(trigger, layer, layer != pet);
 }
 
 int TriggerEnters(const Runtime& runtime) {
@@ -165,9 +166,8 @@ int TriggerEnters(const Runtime& runtime) {
 }
 
 Figures RunScene(int count) {
-    RuntimeOptions options;
-    options.contentRoot = BW_SOURCE_DIR "/content";
-    Runtime runtime(options);
+    testing_support::Harness harness({.contentRoot = testing_support::ShippedContentRoot()});
+    Runtime& runtime = harness.Rt();
     runtime.GetTime().SetFixedDeltaTime(FRAME);
     SetLayerMatrix();
     Figures figures;

@@ -11,10 +11,3 @@ function(bw_layer name dir)
   bw_warnings(${name})
 endfunction()
 
-# Component and asset types register themselves from static initialisers, so the
-# game and engine archives are linked whole into every program that runs content.
-function(bw_link_runtime target)
-  target_link_libraries(${target} PRIVATE bw_game)
-  target_link_options(${target} PRIVATE
-    -Wl,--whole-archive $<TARGET_FILE:bw_game> $<TARGET_FILE:bw_engine> -Wl,--no-whole-archive)
-endfunction()

@@ -1,40 +1,13 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/AudioRecorder.h"
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 
 namespace engine {
 namespace {
-
-// Owns the runtime's mixer and where its sound goes, and keeps the output's clock with the frames.
-class AudioSystem final : public RuntimeService {
-public:
-    explicit AudioSystem(Runtime& runtime) : _runtime(runtime) {
-        if (runtime.Options().headless) {
-            auto recorder = std::make_unique<AudioRecorder>(_mixer);
-            _recorder = recorder.get();
-            _output = std::move(recorder);
-        } else {
-            _output = std::make_unique<SdlAudioOutput>(_mixer);
-        }
-    }
-
-    void BeginFrame() override { _output->Update(_runtime.GetTime().UnscaledDeltaTime()); }
-
-    AudioMixer& Mixer() { return _mixer; }
-    AudioRecorder* Recorder() const { return _recorder; }
-
-private:
-    Runtime& _runtime;
-    AudioMixer _mixer;  // before the output, which must go first
-    std::unique_ptr<AudioOutput> _output;
-    AudioRecorder* _recorder = nullptr;
-};
-
-[[maybe_unused]] const bool registered = RegisterService<AudioSystem>(40);
 
 AudioSystem& System() { return *Runtime::Get().Service<AudioSystem>(); }
 
@@ -85,7 +58,5 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Field("_volume", &AudioSource::_volume).Field("_pitch", &AudioSource::_pitch).Field("_loop", &AudioSource::_loop);
 }
-
-BW_REGISTER_TYPE(AudioSource)
 
 }  // namespace engine

@@ -87,7 +87,3 @@ Asset* AssetDatabase::FindByGuid(const std::string& guid) const {
 }
 
 }  // namespace engine
-
-namespace {
-[[maybe_unused]] const bool registered = engine::RegisterService<engine::AssetDatabase>(0);
-}

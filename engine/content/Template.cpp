@@ -1,7 +1,6 @@
 #include "engine/content/Template.h"
 
 #include "engine/content/LoadContext.h"
-#include "engine/content/TypeBuilder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +14,5 @@ void Template::ReadContent(const Json& document, LoadContext& ctx) {
     if (!root || !root->is_object()) ctx.Fail("a template needs one \"object\"");
     _root = std::make_shared<const Json>(*root);
 }
-
-BW_REGISTER_TYPE(Template)
 
 }  // namespace engine

@@ -105,8 +105,11 @@ private:
     TypeInfo& _info;
 };
 
+// Registers a component, asset or plain type under the name content files give it; a module's
+// registration function calls this once per type (a second call changes nothing).
 template <class T>
-bool RegisterType(const char* name) {
+void RegisterType(const char* name) {
+    if (TypeRegistry::Instance().Find(typeid(T)) != nullptr) return;
     TypeInfo& info = TypeRegistry::Instance().Add(name, typeid(T));
     info.isComponent = std::is_base_of_v<Component, T>;
     info.isAsset = std::is_base_of_v<Asset, T>;
@@ -120,7 +123,6 @@ bool RegisterType(const char* name) {
         TypeBuilder<T> builder(info);
         T::Describe(builder);
     }
-    return true;
 }
 
 template <class S>
@@ -139,8 +141,3 @@ const TypeInfo& Codec<S>::Info() {
 
 }  // namespace engine
 
-// Registers a component or asset type under its class name, for content files to name.
-#define BW_REGISTER_TYPE(Type) \
-    namespace {                \
-    [[maybe_unused]] const bool bw_registered_##Type = ::engine::RegisterType<Type>(#Type); \
-    }

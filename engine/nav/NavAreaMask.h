@@ -8,7 +8,7 @@
 namespace engine {
 
 // The navigation areas an agent may walk, one bit per area. Content writes it as a whole number
-// (the bit pattern; -1 is every area) or as a list of area names ("Walkable", "House").
+// (the bit pattern; -1 is every area) or as a list of area names ("Walkable", "Jump").
 struct NavAreaMask {
     std::uint32_t bits = NAV_ALL_AREAS;
 

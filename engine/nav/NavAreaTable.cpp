@@ -4,35 +4,17 @@ namespace engine {
 
 NavAreaTable::NavAreaTable() {
     _costs.fill(1.0f);
-    _names[WALKABLE] = "Walkable";
-    _names[NOT_WALKABLE] = "Not Walkable";
-    _names[JUMP] = "Jump";
+    _names.Define("Walkable", WALKABLE);
+    _names.Define("Not Walkable", NOT_WALKABLE);
+    _names.Define("Jump", JUMP);
     _costs[JUMP] = 2.0f;
 }
 
 bool NavAreaTable::Define(std::string_view name, int index, float cost) {
-    if (name.empty() || index < 0 || index >= NAV_MAX_AREAS || !(cost >= 0.0f)) return false;
-    const int existing = IndexOf(name);
-    if (existing >= 0 && existing != index) return false;
-    _names[static_cast<std::size_t>(index)] = std::string(name);
+    if (!(cost >= 0.0f) || !_names.Define(name, index)) return false;
     _costs[static_cast<std::size_t>(index)] = cost;
     return true;
 }
-
-int NavAreaTable::IndexOf(std::string_view name) const {
-    if (name.empty()) return -1;
-    for (int i = 0; i < NAV_MAX_AREAS; ++i) {
-        if (_names[static_cast<std::size_t>(i)] == name) return i;
-    }
-    return -1;
-}
-
-std::string_view NavAreaTable::NameOf(int index) const {
-    if (index < 0 || index >= NAV_MAX_AREAS) return {};
-    return _names[static_cast<std::size_t>(index)];
-}
-
-bool NavAreaTable::IsDefined(int index) const { return !NameOf(index).empty(); }
 
 std::uint32_t NavAreaTable::Bit(std::string_view name) const {
     const int index = IndexOf(name);

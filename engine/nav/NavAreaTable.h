@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/NameTable.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,11 +9,11 @@
 
 namespace engine {
 
-inline constexpr int NAV_MAX_AREAS = 32;
+inline constexpr int NAV_MAX_AREAS = NameTable::SLOTS;
 inline constexpr std::uint32_t NAV_ALL_AREAS = 0xffffffffu;
 
-// Named navigation areas, index 0..31, one mask bit each. Starts with the three the game always
-// has: "Walkable" (0), "Not Walkable" (1, carves holes), "Jump" (2).
+// Named navigation areas, index 0..31, one mask bit each. Starts with the engine's own three:
+// "Walkable" (0), "Not Walkable" (1, carves holes), "Jump" (2); the project names the others.
 class NavAreaTable {
 public:
     static constexpr int WALKABLE = 0;
@@ -24,10 +26,12 @@ public:
     // of range or the name is empty or already used by another index.
     bool Define(std::string_view name, int index, float cost = 1.0f);
     // The index of a named area, or -1 when no area has that name.
-    int IndexOf(std::string_view name) const;
+    int IndexOf(std::string_view name) const { return _names.IndexOf(name); }
     // The name at index, empty when undefined or out of range.
-    std::string_view NameOf(int index) const;
-    bool IsDefined(int index) const;
+    std::string_view NameOf(int index) const { return _names.NameOf(index); }
+    bool IsDefined(int index) const { return _names.IsDefined(index); }
+    // The engine's own areas are 0..BUILT_IN_COUNT-1.
+    static constexpr int BUILT_IN_COUNT = 3;
 
     // The mask bit of a named area; 0 for an unknown name.
     std::uint32_t Bit(std::string_view name) const;
@@ -43,7 +47,7 @@ public:
     bool SetCost(std::string_view name, float cost);
 
 private:
-    std::array<std::string, NAV_MAX_AREAS> _names;
+    NameTable _names;
     std::array<float, NAV_MAX_AREAS> _costs;
 };
 

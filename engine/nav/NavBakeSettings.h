@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavAreaTable.h"
 
@@ -8,9 +9,13 @@
 
 namespace engine {
 
-// How one kind of walker sees the world. Each agent type gets a navigation mesh of its own.
+// The engine's own walker, which a run has until the project settings list the game's.
+inline constexpr const char* NAV_DEFAULT_AGENT_TYPE = "Humanoid";
+
+// How one kind of walker sees the world. Each agent type gets a navigation mesh of its own. The
+// defaults are the engine's own walker; the project settings list the game's.
 struct NavAgentTypeSettings {
-    std::string name = "Humanoid";
+    std::string name = NAV_DEFAULT_AGENT_TYPE;
     float radius = 0.4f;        // units; the mesh keeps this far from walls
     float height = 1.8f;        // units of headroom needed
     float maxClimb = 0.4f;      // units; steps up to this height are walkable
@@ -24,26 +29,13 @@ struct NavAgentTypeSettings {
     Vector3 boundsMin{};
     Vector3 boundsMax{};
 
-    static NavAgentTypeSettings Humanoid() { return {}; }
-    // Fine cells make a big world slow to bake: give it the habitat's bounds.
-    static NavAgentTypeSettings Hamster() {
-        NavAgentTypeSettings s;
-        s.name = "Hamster";
-        s.radius = 0.06f;
-        s.height = 0.12f;
-        s.maxClimb = 0.03f;
-        s.maxSlope = 50.0f;
-        s.cellSize = 0.03f;
-        s.cellHeight = 0.015f;
-        s.tileSize = 64;
-        s.snapDistance = 0.3f;
-        return s;
-    }
     bool HasBounds() const { return boundsMax.x > boundsMin.x && boundsMax.z > boundsMin.z; }
+    // The fields a project settings file gives; the bounds stay the surfaces' to set.
+    static void Describe(TypeBuilder<NavAgentTypeSettings>& t);
 };
 
 struct NavBakeSettings {
-    std::vector<NavAgentTypeSettings> agentTypes{NavAgentTypeSettings::Humanoid()};
+    std::vector<NavAgentTypeSettings> agentTypes{NavAgentTypeSettings{}};
     NavAreaTable areas;
     std::string defaultArea = "Walkable";  // what walkable geometry is outside every area volume
     int maxObstacles = 1024;               // carving obstacle pieces each agent type can hold

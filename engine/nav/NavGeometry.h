@@ -17,7 +17,7 @@ struct NavSolidBox {
     Quaternion rotation;
 };
 
-// A convex box that marks the walkable surface inside it with a named area ("House", "Not Walkable").
+// A convex box that marks the walkable surface inside it with a named area ("Jump", "Not Walkable").
 // Later volumes win where they overlap.
 struct NavAreaVolume {
     Vector3 center;

@@ -49,15 +49,15 @@ std::optional<Vector3> NavMesh::RandomReachablePoint(Vector3 from, Random& rando
     return world->RandomReachablePoint(from, [&random] { return random.Value(); }, areaMask, agentType);
 }
 
-int NavMesh::GetAreaFromName(std::string_view name) { return NavigationService::Areas().IndexOf(name); }
+int NavMesh::GetAreaFromName(std::string_view name) { return NavigationService::FindAreas().IndexOf(name); }
 
-std::uint32_t NavMesh::GetAreaMask(std::string_view name) { return NavigationService::Areas().Bit(name); }
+std::uint32_t NavMesh::GetAreaMask(std::string_view name) { return NavigationService::FindAreas().Bit(name); }
 
 bool NavMesh::SetAreaCost(std::string_view area, float cost) {
     NavigationService* service = NavigationService::Find();
     return service && service->World().SetAreaCost(area, cost);
 }
 
-int NavMesh::GetAgentTypeId(std::string_view name) { return NavigationService::AgentTypeId(name); }
+int NavMesh::GetAgentTypeId(std::string_view name) { return NavigationService::FindAgentTypeId(name); }
 
 }  // namespace engine

@@ -18,19 +18,19 @@ public:
     static bool IsBaked();
     // The nearest mesh point within maxDistance units (a real sphere) of point.
     static std::optional<NavHit> SamplePosition(Vector3 point, float maxDistance, std::uint32_t areaMask = ALL_AREAS,
-                                                std::string_view agentType = "Humanoid");
+                                                std::string_view agentType = NAV_DEFAULT_AGENT_TYPE);
     // A path between two points, each snapped onto the mesh; Invalid when either is off it.
     static NavPath CalculatePath(Vector3 from, Vector3 to, std::uint32_t areaMask = ALL_AREAS,
-                                 std::string_view agentType = "Humanoid");
+                                 std::string_view agentType = NAV_DEFAULT_AGENT_TYPE);
     // Walks from `from` towards `to` along the surface: the edge in the way, or null when in view.
     static std::optional<NavRaycastHit> Raycast(Vector3 from, Vector3 to, std::uint32_t areaMask = ALL_AREAS,
-                                                std::string_view agentType = "Humanoid");
+                                                std::string_view agentType = NAV_DEFAULT_AGENT_TYPE);
     // A uniformly spread mesh point reachable from `from`, drawn from the game's random source or
     // from the one given.
     static std::optional<Vector3> RandomReachablePoint(Vector3 from, std::uint32_t areaMask = ALL_AREAS,
-                                                       std::string_view agentType = "Humanoid");
+                                                       std::string_view agentType = NAV_DEFAULT_AGENT_TYPE);
     static std::optional<Vector3> RandomReachablePoint(Vector3 from, Random& random, std::uint32_t areaMask = ALL_AREAS,
-                                                       std::string_view agentType = "Humanoid");
+                                                       std::string_view agentType = NAV_DEFAULT_AGENT_TYPE);
 
     // The index of a named area, -1 for an unknown name.
     static int GetAreaFromName(std::string_view name);
@@ -44,7 +44,7 @@ public:
     // Changes an area's path cost (>= 0) until the next bake; false for an unknown area.
     static bool SetAreaCost(std::string_view area, float cost);
 
-    // The id of an agent type ("Humanoid" 0, "Hamster" 1), -1 for a name the game does not know.
+    // The id of an agent type in the project settings' order, -1 for a name the run does not know.
     static int GetAgentTypeId(std::string_view name);
 };
 

@@ -96,7 +96,7 @@ void NavMeshAgent::SetUpdatePosition(bool update) {
     _writtenPosition = GetTransform().Position();
 }
 
-int NavMeshAgent::AgentTypeId() const { return NavigationService::AgentTypeId(_agentType); }
+int NavMeshAgent::AgentTypeId() const { return NavigationService::FindAgentTypeId(_agentType); }
 
 void NavMeshAgent::SetSpeed(float unitsPerSecond) {
     _speed = unitsPerSecond;
@@ -198,7 +198,5 @@ void NavMeshAgent::PushTransform() {
     }
     _writtenYaw = yaw;
 }
-
-BW_REGISTER_TYPE(NavMeshAgent)
 
 }  // namespace engine

@@ -96,7 +96,7 @@ private:
     void PullTransform();
     void PushTransform();
 
-    std::string _agentType = "Humanoid";
+    std::string _agentType = NAV_DEFAULT_AGENT_TYPE;
     float _speed = 3.5f;
     float _angularSpeed = 120.0f;
     float _acceleration = 8.0f;

@@ -8,7 +8,7 @@
 namespace engine {
 
 std::optional<NavAreaVolume> NavMeshArea::Volume() const {
-    if (NavigationService::Areas().IndexOf(_area) < 0) {
+    if (NavigationService::FindAreas().IndexOf(_area) < 0) {
         platform::Log::Warning("NavMeshArea on " + Owner().Path() + ": no navigation area \"" + _area + "\"");
         return std::nullopt;
     }
@@ -27,7 +27,5 @@ void NavMeshArea::OnEnable() {
 void NavMeshArea::OnDisable() {
     if (NavigationService* service = _navigation.Get()) service->RemoveArea(*this);
 }
-
-BW_REGISTER_TYPE(NavMeshArea)
 
 }  // namespace engine

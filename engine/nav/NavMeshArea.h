@@ -13,7 +13,7 @@ namespace engine {
 class NavigationService;
 
 // A box in this object's frame that marks the walkable surface inside it with a named area
-// ("House", "Not Walkable") in the next bake. Later volumes win where they overlap.
+// ("Jump", "Not Walkable") in the next bake. Later volumes win where they overlap.
 class NavMeshArea : public Component {
 public:
     const std::string& Area() const { return _area; }

@@ -91,6 +91,4 @@ void NavMeshObstacle::OnDisable() {
     _id = {};
 }
 
-BW_REGISTER_TYPE(NavMeshObstacle)
-
 }  // namespace engine

@@ -36,12 +36,13 @@ void NavMeshSurface::BuildNavMesh() {
 }
 
 std::optional<NavAgentTypeSettings> NavMeshSurface::TypeSettings() const {
-    const int id = NavigationService::AgentTypeId(_agentType);
+    const NavigationService* service = NavigationService::Find();
+    const int id = service ? service->AgentTypeId(_agentType) : -1;
     if (id < 0) {
         platform::Log::Warning("NavMeshSurface on " + Owner().Path() + ": no agent type \"" + _agentType + "\"");
         return std::nullopt;
     }
-    NavAgentTypeSettings settings = NavigationService::AgentTypes()[static_cast<size_t>(id)];
+    NavAgentTypeSettings settings = service->AgentTypes()[static_cast<size_t>(id)];
     Override(settings.radius, _agentRadius);
     Override(settings.height, _agentHeight);
     Override(settings.maxClimb, _maxClimb);
@@ -77,7 +78,5 @@ void NavMeshSurface::OnEnable() {
 void NavMeshSurface::OnDisable() {
     if (NavigationService* service = _navigation.Get()) service->RemoveSurface(*this);
 }
-
-BW_REGISTER_TYPE(NavMeshSurface)
 
 }  // namespace engine

@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    std::string _agentType = "Humanoid";
+    std::string _agentType = NAV_DEFAULT_AGENT_TYPE;
     LayerMask _layerMask = LayerMask::Everything();
     float _agentRadius = 0.0f;   // units
     float _agentHeight = 0.0f;   // units

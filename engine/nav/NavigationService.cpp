@@ -10,20 +10,10 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_set>
 
 namespace engine {
 namespace {
-
-const std::array<NavAgentTypeSettings, 2> AGENT_TYPES = {NavAgentTypeSettings::Humanoid(),
-                                                         NavAgentTypeSettings::Hamster()};
-
-NavAreaTable GameAreas() {
-    NavAreaTable table;
-    table.Define("House", 3);
-    return table;
-}
 
 // Both bounded: the box around both; otherwise unbounded, since one surface wants everything.
 void JoinBounds(NavAgentTypeSettings& into, const NavAgentTypeSettings& other) {
@@ -51,18 +41,22 @@ NavigationService* NavigationService::Find() {
     return runtime ? runtime->Service<NavigationService>() : nullptr;
 }
 
-std::span<const NavAgentTypeSettings> NavigationService::AgentTypes() { return AGENT_TYPES; }
-
-int NavigationService::AgentTypeId(std::string_view name) {
-    for (size_t i = 0; i < AGENT_TYPES.size(); ++i) {
-        if (AGENT_TYPES[i].name == name) return static_cast<int>(i);
+int NavigationService::AgentTypeId(std::string_view name) const {
+    for (size_t i = 0; i < _agentTypes.size(); ++i) {
+        if (_agentTypes[i].name == name) return static_cast<int>(i);
     }
     return -1;
 }
 
-const NavAreaTable& NavigationService::Areas() {
-    static const NavAreaTable table = GameAreas();
-    return table;
+int NavigationService::FindAgentTypeId(std::string_view name) {
+    const NavigationService* service = Find();
+    return service ? service->AgentTypeId(name) : -1;
+}
+
+const NavAreaTable& NavigationService::FindAreas() {
+    static const NavAreaTable builtIn;
+    const NavigationService* service = Find();
+    return service ? service->Areas() : builtIn;
 }
 
 void NavigationService::BeginFrame() {
@@ -149,9 +143,5 @@ void NavigationService::RemoveAgent(NavMeshAgent& agent) { std::erase(_agents, &
 void NavigationService::AddObstacle(NavMeshObstacle& obstacle) { _obstacles.push_back(&obstacle); }
 
 void NavigationService::RemoveObstacle(NavMeshObstacle& obstacle) { std::erase(_obstacles, &obstacle); }
-
-namespace {
-[[maybe_unused]] const bool registered = RegisterService<NavigationService>(10);
-}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,12 +37,19 @@ public:
     // Bakes every live surface now; false (and an empty world) when there is nothing to bake.
     bool Rebake();
 
-    // The agent types the game knows, by id: "Humanoid" (0), "Hamster" (1).
-    static std::span<const NavAgentTypeSettings> AgentTypes();
-    // The id of an agent type, or -1 for a name the game does not know.
-    static int AgentTypeId(std::string_view name);
-    // The game's navigation areas: "Walkable" (0), "Not Walkable" (1), "Jump" (2), "House" (3).
-    static const NavAreaTable& Areas();
+    // The agent types the run knows, by id: the engine's default walker until the project
+    // settings give the list.
+    std::span<const NavAgentTypeSettings> AgentTypes() const { return _agentTypes; }
+    // The id of an agent type, or -1 for a name the run does not know.
+    int AgentTypeId(std::string_view name) const;
+    // The run's navigation areas: the engine's own three until the project settings add more.
+    const NavAreaTable& Areas() const { return _areaTable; }
+    void SetAgentTypes(std::vector<NavAgentTypeSettings> types) { _agentTypes = std::move(types); }
+    void SetAreas(NavAreaTable areas) { _areaTable = std::move(areas); }
+    // The running game's agent type id of a name (-1 outside a run), and its areas (the engine's
+    // own outside a run).
+    static int FindAgentTypeId(std::string_view name);
+    static const NavAreaTable& FindAreas();
 
     // --- For the components -----------------------------------------------------------------
     void AddSurface(NavMeshSurface& surface);
@@ -61,6 +69,8 @@ private:
 
     Runtime& _runtime;
     std::unique_ptr<NavigationWorld> _world;
+    std::vector<NavAgentTypeSettings> _agentTypes{NavAgentTypeSettings{}};
+    NavAreaTable _areaTable;
     std::vector<NavMeshSurface*> _surfaces;
     std::vector<NavMeshArea*> _areas;
     std::vector<NavMeshAgent*> _agents;

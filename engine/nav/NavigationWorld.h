@@ -62,7 +62,7 @@ struct NavAgentParams {
 
 // An agent as it is created.
 struct NavAgentDef {
-    std::string type = "Humanoid";
+    std::string type = NAV_DEFAULT_AGENT_TYPE;
     Vector3 position;  // owner position; snapped onto the mesh within the type's snapDistance
     NavAgentParams params;
     float yaw = 0.0f;  // degrees, initial facing about y
@@ -107,7 +107,7 @@ public:
     bool IsBaked() const;
     float LastBakeMilliseconds() const;
     bool HasAgentType(std::string_view agentType) const;
-    NavMeshStats MeshStats(std::string_view agentType = "Humanoid") const;
+    NavMeshStats MeshStats(std::string_view agentType = NAV_DEFAULT_AGENT_TYPE) const;
 
     // --- Areas --------------------------------------------------------------------------------
     const NavAreaTable& Areas() const;
@@ -122,21 +122,21 @@ public:
     // --- Queries ------------------------------------------------------------------------------
     // The nearest mesh point within maxDistance units (a real sphere) of point.
     std::optional<NavHit> SamplePosition(Vector3 point, float maxDistance, std::uint32_t areaMask = NAV_ALL_AREAS,
-                                         std::string_view agentType = "Humanoid") const;
+                                         std::string_view agentType = NAV_DEFAULT_AGENT_TYPE) const;
     // A path between two points, each snapped within the type's snapDistance.
     NavPath FindPath(Vector3 start, Vector3 end, std::uint32_t areaMask = NAV_ALL_AREAS,
-                     std::string_view agentType = "Humanoid") const;
+                     std::string_view agentType = NAV_DEFAULT_AGENT_TYPE) const;
     // Walks from start (snapped) towards end along the surface: the edge hit, or nothing when end
     // is in view or start is off the mesh.
     std::optional<NavRaycastHit> Raycast(Vector3 start, Vector3 end, std::uint32_t areaMask = NAV_ALL_AREAS,
-                                         std::string_view agentType = "Humanoid") const;
+                                         std::string_view agentType = NAV_DEFAULT_AGENT_TYPE) const;
     // True when a walk from a to b exists (both snapped within the type's snapDistance).
     bool IsReachable(Vector3 a, Vector3 b, std::uint32_t areaMask = NAV_ALL_AREAS,
-                     std::string_view agentType = "Humanoid") const;
+                     std::string_view agentType = NAV_DEFAULT_AGENT_TYPE) const;
     // A uniformly spread mesh point reachable from `from`; random01 returns numbers in [0, 1).
     std::optional<Vector3> RandomReachablePoint(Vector3 from, const std::function<float()>& random01,
                                                 std::uint32_t areaMask = NAV_ALL_AREAS,
-                                                std::string_view agentType = "Humanoid") const;
+                                                std::string_view agentType = NAV_DEFAULT_AGENT_TYPE) const;
 
     // --- Agents -------------------------------------------------------------------------------
     // Null id for an agent type the baked world lacks. Before the first bake any type is accepted.

@@ -12,6 +12,4 @@ void BoxCollider::SetSize(Vector3 size) {
     ShapeChanged();
 }
 
-BW_REGISTER_TYPE(BoxCollider)
-
 }  // namespace engine

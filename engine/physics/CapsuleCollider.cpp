@@ -22,6 +22,4 @@ void CapsuleCollider::SetDirection(physics::Axis direction) {
     ShapeChanged();
 }
 
-BW_REGISTER_TYPE(CapsuleCollider)
-
 }  // namespace engine

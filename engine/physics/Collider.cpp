@@ -37,6 +37,4 @@ void Collider::ShapeChanged() {
     if (PhysicsService* service = _physics.Get()) service->RebuildShape(*this);
 }
 
-BW_REGISTER_TYPE(Collider)
-
 }  // namespace engine

@@ -73,6 +73,4 @@ bool FixedJoint::TryConnect(physics::PhysicsWorld& world) {
     return true;
 }
 
-BW_REGISTER_TYPE(FixedJoint)
-
 }  // namespace engine

@@ -1,40 +1,33 @@
 #include "engine/physics/Layers.h"
 
+#include "engine/content/NameTable.h"
+#include "engine/physics/PhysicsService.h"
 #include "engine/physics/PhysicsTypes.h"
-
-#include <array>
 
 namespace engine::Layers {
 namespace {
 
-constexpr std::array<std::string_view, physics::LAYER_COUNT> NAMES = [] {
-    std::array<std::string_view, physics::LAYER_COUNT> names{};
-    names[DEFAULT] = "Default";
-    names[GROUND] = "Ground";
-    names[PLAYER] = "Player";
-    names[PET] = "Pet";
-    names[RESIDENT] = "Resident";
-    names[ITEM] = "Item";
-    names[INTERACTABLE] = "Interactable";
-    names[FURNITURE] = "Furniture";
-    names[PLACEMENT_SURFACE] = "PlacementSurface";
-    names[TRIGGER] = "Trigger";
-    names[UI] = "UI";
-    return names;
-}();
+static_assert(NameTable::SLOTS == physics::LAYER_COUNT);
+
+// Outside a run only the engine's own layer has a name.
+const NameTable& Current() {
+    static const NameTable builtIn = BuiltIn();
+    const PhysicsService* service = PhysicsService::Find();
+    return service ? service->LayerNames() : builtIn;
+}
 
 }  // namespace
 
-int NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
-    for (int layer = 0; layer < physics::LAYER_COUNT; ++layer) {
-        if (NAMES[static_cast<size_t>(layer)] == name) return layer;
-    }
-    return -1;
-}
+int Count() { return physics::LAYER_COUNT; }
 
-std::string_view LayerToName(int layer) {
-    return layer >= 0 && layer < physics::LAYER_COUNT ? NAMES[static_cast<size_t>(layer)] : std::string_view{};
+int NameToLayer(std::string_view name) { return Current().IndexOf(name); }
+
+std::string_view LayerToName(int layer) { return Current().NameOf(layer); }
+
+NameTable BuiltIn() {
+    NameTable table;
+    table.Define("Default", DEFAULT);
+    return table;
 }
 
 }  // namespace engine::Layers

@@ -29,6 +29,4 @@ void MeshCollider::Load() {
     if (!_shape) platform::Log::Error("MeshCollider on " + Owner().Path() + ": " + error);
 }
 
-BW_REGISTER_TYPE(MeshCollider)
-
 }  // namespace engine

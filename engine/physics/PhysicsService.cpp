@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsGroupOwner.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
@@ -45,7 +46,7 @@ void ForEachLive(GameObject& object, Hook hook) {
 
 }  // namespace
 
-PhysicsService::PhysicsService(Runtime&) {}
+PhysicsService::PhysicsService(Runtime&) : _layerNames(Layers::BuiltIn()) {}
 
 PhysicsService::~PhysicsService() = default;
 
@@ -312,10 +313,6 @@ void PhysicsService::DeliverTo(Collider& self, Collider& other, const PhysicsEve
         if (!otherRef) return;
         enter ? component.OnCollisionEnter(collision) : component.OnCollisionExit(collision);
     });
-}
-
-namespace {
-[[maybe_unused]] const bool registered = RegisterService<PhysicsService>(20);
 }
 
 }  // namespace engine

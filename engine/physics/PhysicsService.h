@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/content/NameTable.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/RuntimeService.h"
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -32,6 +34,9 @@ public:
 
     physics::PhysicsWorld& World() { return _world; }
     const physics::PhysicsWorld& World() const { return _world; }
+    // The run's layer names: the engine's own until the project settings name the rest.
+    const NameTable& LayerNames() const { return _layerNames; }
+    void SetLayerNames(NameTable names) { _layerNames = std::move(names); }
 
     void FixedStep(float dt) override;
     // Pushes every change of the colliders' objects now (queries call it so they see this frame).
@@ -83,6 +88,7 @@ private:
     Collider* ColliderOfUser(uint64_t user, physics::BodyId body) const;
 
     physics::PhysicsWorld _world;
+    NameTable _layerNames;
     std::vector<Collider*> _colliders;  // enabled, with a body
     std::vector<FixedJoint*> _pendingJoints;
     std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair

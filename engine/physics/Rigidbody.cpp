@@ -110,6 +110,4 @@ physics::BodyId Rigidbody::Body() const {
     return primary ? primary->Body() : physics::BodyId{};
 }
 
-BW_REGISTER_TYPE(Rigidbody)
-
 }  // namespace engine

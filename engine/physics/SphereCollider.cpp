@@ -12,6 +12,4 @@ void SphereCollider::SetRadius(float radius) {
     ShapeChanged();
 }
 
-BW_REGISTER_TYPE(SphereCollider)
-
 }  // namespace engine

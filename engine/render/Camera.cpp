@@ -58,6 +58,4 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
         .Field("_backgroundColor", &Camera::_backgroundColor);
 }
 
-BW_REGISTER_TYPE(Camera)
-
 }  // namespace engine

@@ -19,6 +19,4 @@ void Light::Describe(TypeBuilder<Light>& t) {
     t.Field("_color", &Light::_color).Field("_intensity", &Light::_intensity);
 }
 
-BW_REGISTER_TYPE(Light)
-
 }  // namespace engine

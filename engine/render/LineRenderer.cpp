@@ -37,6 +37,4 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
         .Field("_useWorldSpace", &LineRenderer::_useWorldSpace);
 }
 
-BW_REGISTER_TYPE(LineRenderer)
-
 }  // namespace engine

@@ -10,6 +10,4 @@ void Material::Describe(TypeBuilder<Material>& t) {
         .Field("_emissionColor", &Material::_emissionColor);
 }
 
-BW_REGISTER_TYPE(Material)
-
 }  // namespace engine

@@ -64,6 +64,4 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
     t.Field("_mesh", &MeshRenderer::_mesh).Field("_material", &MeshRenderer::_material);
 }
 
-BW_REGISTER_TYPE(MeshRenderer)
-
 }  // namespace engine

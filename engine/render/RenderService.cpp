@@ -117,7 +117,3 @@ std::string RenderService::Screenshot(const std::string& path) {
 
 }  // namespace engine
 
-namespace {
-// After the UI, which lays out and builds its quads in its own render step.
-[[maybe_unused]] const bool registered = engine::RegisterService<engine::RenderService>(100);
-}

@@ -22,15 +22,18 @@ constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
 }  // namespace
 
-void RegisterServiceFactory(ServiceFactory factory) { Factories().push_back(std::move(factory)); }
+void RegisterServiceFactory(ServiceFactory factory) {
+    std::vector<ServiceFactory>& factories = Factories();
+    const bool known = std::any_of(factories.begin(), factories.end(),
+                                   [&](const ServiceFactory& f) { return f.type == factory.type; });
+    if (!known) factories.push_back(std::move(factory));
+}
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _random(_options.seed) {
     assert(g_current == nullptr && "one runtime at a time");
     g_current = this;
     _scenes = std::make_unique<SceneManager>(*this);
-    std::vector<ServiceFactory> factories = Factories();
-    std::stable_sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
-    for (const ServiceFactory& factory : factories) {
+    for (const ServiceFactory& factory : Factories()) {
         _services.push_back(factory.create(*this));
         _serviceIndex.emplace(factory.type, _services.back().get());
     }

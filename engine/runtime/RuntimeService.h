@@ -22,19 +22,19 @@ public:
     virtual void EndFrame() {}             // after deferred destroys
 };
 
-// Services register themselves once per program; each runtime builds one of each, in order.
+// How the runtime makes one service. Each module's registration function adds its services;
+// every runtime then builds one of each, in the order they were registered.
 struct ServiceFactory {
     std::type_index type;
-    int order;
     std::function<std::unique_ptr<RuntimeService>(Runtime&)> create;
 };
 
+// Adds a service to the start order; a type already registered keeps its place.
 void RegisterServiceFactory(ServiceFactory factory);
 
 template <class T>
-bool RegisterService(int order) {
-    RegisterServiceFactory({typeid(T), order, [](Runtime& runtime) { return std::make_unique<T>(runtime); }});
-    return true;
+void RegisterService() {
+    RegisterServiceFactory({typeid(T), [](Runtime& runtime) { return std::make_unique<T>(runtime); }});
 }
 
 }  // namespace engine

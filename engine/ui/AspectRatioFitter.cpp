@@ -1,5 +1,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace engine::ui {
 
 Vector2 AspectRatioFitter::Fit(Vector2 size, Vector2 parentSize) const {
@@ -24,7 +26,5 @@ Vector2 AspectRatioFitter::Fit(Vector2 size, Vector2 parentSize) const {
 void AspectRatioFitter::Describe(TypeBuilder<AspectRatioFitter>& t) {
     t.Field("_aspectMode", &AspectRatioFitter::_aspectMode).Field("_aspectRatio", &AspectRatioFitter::_aspectRatio);
 }
-
-BW_REGISTER_TYPE(AspectRatioFitter)
 
 }  // namespace engine::ui

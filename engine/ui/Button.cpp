@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace engine::ui {
 
 bool Button::Press() {
@@ -11,7 +13,5 @@ bool Button::Press() {
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Describe(TypeBuilder<Button>& t) { t.Base<Selectable>().Field("_onClick", &Button::_onClick); }
-
-BW_REGISTER_TYPE(Button)
 
 }  // namespace engine::ui

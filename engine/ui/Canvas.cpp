@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
@@ -40,7 +41,5 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
         .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
         .Field("_sortOrder", &Canvas::_sortOrder);
 }
-
-BW_REGISTER_TYPE(Canvas)
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace engine::ui {
@@ -23,7 +25,5 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
         .Field("_blocksRaycasts", &CanvasGroup::_blocksRaycasts)
         .Field("_ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
 }
-
-BW_REGISTER_TYPE(CanvasGroup)
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -96,7 +97,5 @@ void Dropdown::Describe(TypeBuilder<Dropdown>& t) {
         .Field("_itemTemplate", &Dropdown::_itemTemplate)
         .Field("_onValueChanged", &Dropdown::_onValueChanged);
 }
-
-BW_REGISTER_TYPE(Dropdown)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -9,7 +10,5 @@ void Graphic::Awake() { RectTransform::Require(Owner()); }
 void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
 }
-
-BW_REGISTER_TYPE(Graphic)
 
 }  // namespace engine::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiDrawContext.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,7 +46,5 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
         .Field("_spacing", &GridLayoutGroup::_spacing)
         .Field("_constraintCount", &GridLayoutGroup::_constraintCount);
 }
-
-BW_REGISTER_TYPE(GridLayoutGroup)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/ui/UiService.h"
 #include "platform/log/Log.h"
@@ -82,7 +83,5 @@ void Image::Describe(TypeBuilder<Image>& t) {
     t.Base<Graphic>().Field("_sprite", &Image::_sprite).Field("_preserveAspect", &Image::_preserveAspect)
         .Field("_border", &Image::_border);
 }
-
-BW_REGISTER_TYPE(Image)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiService.h"
 
@@ -18,7 +19,5 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
         .Field("_childAlignment", &LayoutGroup::_childAlignment)
         .Field("_fitContent", &LayoutGroup::_fitContent);
 }
-
-BW_REGISTER_TYPE(LayoutGroup)
 
 }  // namespace engine::ui

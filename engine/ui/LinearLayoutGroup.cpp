@@ -1,5 +1,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace engine::ui {
@@ -53,8 +55,8 @@ void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& t) {
         .Field("_controlChildHeight", &LinearLayoutGroup::_controlChildHeight);
 }
 
-BW_REGISTER_TYPE(LinearLayoutGroup)
-BW_REGISTER_TYPE(HorizontalLayoutGroup)
-BW_REGISTER_TYPE(VerticalLayoutGroup)
+void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<LinearLayoutGroup>(); }
+
+void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& t) { t.Base<LinearLayoutGroup>(); }
 
 }  // namespace engine::ui

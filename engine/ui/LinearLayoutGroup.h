@@ -32,13 +32,13 @@ private:
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(true) {}
-    static void Describe(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<LinearLayoutGroup>(); }
+    static void Describe(TypeBuilder<HorizontalLayoutGroup>& t);
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(false) {}
-    static void Describe(TypeBuilder<VerticalLayoutGroup>& t) { t.Base<LinearLayoutGroup>(); }
+    static void Describe(TypeBuilder<VerticalLayoutGroup>& t);
 };
 
 }  // namespace engine::ui

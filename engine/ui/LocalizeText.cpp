@@ -1,5 +1,6 @@
 #include "engine/ui/LocalizeText.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
@@ -30,7 +31,5 @@ void LocalizeText::OnDisable() {
 void LocalizeText::Describe(TypeBuilder<LocalizeText>& t) {
     t.Field("_term", &LocalizeText::_term).Field("_onLocalize", &LocalizeText::_onLocalize).Method("Localize", &LocalizeText::Localize);
 }
-
-BW_REGISTER_TYPE(LocalizeText)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/PageScrollView.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
@@ -110,7 +111,5 @@ void PageScrollView::Describe(TypeBuilder<PageScrollView>& t) {
         .Field("_swipeThreshold", &PageScrollView::_swipeThreshold)
         .Field("_onPageSettled", &PageScrollView::_onPageSettled);
 }
-
-BW_REGISTER_TYPE(PageScrollView)
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace engine::ui {
 
 Vector2 UiMapping::Inverse(Vector2 screen) const {
@@ -43,7 +45,5 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
         .Field("_anchoredPosition", &RectTransform::_anchoredPosition)
         .Field("_sizeDelta", &RectTransform::_sizeDelta);
 }
-
-BW_REGISTER_TYPE(RectTransform)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/ReorderableList.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -166,7 +167,5 @@ void ReorderableList::Describe(TypeBuilder<ReorderableList>& t) {
         .Field("_onElementRemoved", &ReorderableList::_onElementRemoved)
         .Field("_onElementAdded", &ReorderableList::_onElementAdded);
 }
-
-BW_REGISTER_TYPE(ReorderableList)
 
 }  // namespace engine::ui

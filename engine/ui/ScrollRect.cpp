@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
@@ -104,7 +105,5 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
         .Field("_decelerationRate", &ScrollRect::_decelerationRate)
         .Field("_scrollSensitivity", &ScrollRect::_scrollSensitivity);
 }
-
-BW_REGISTER_TYPE(ScrollRect)
 
 }  // namespace engine::ui

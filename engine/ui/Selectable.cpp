@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,7 +24,5 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
         .Field("_pressedColor", &Selectable::_pressedColor)
         .Field("_disabledColor", &Selectable::_disabledColor);
 }
-
-BW_REGISTER_TYPE(Selectable)
 
 }  // namespace engine::ui

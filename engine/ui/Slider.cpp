@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -64,7 +65,5 @@ void Slider::Describe(TypeBuilder<Slider>& t) {
         .Field("_handleRect", &Slider::_handleRect)
         .Field("_onValueChanged", &Slider::_onValueChanged);
 }
-
-BW_REGISTER_TYPE(Slider)
 
 }  // namespace engine::ui

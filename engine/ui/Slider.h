@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeBuilderFwd.h"
 #include "engine/content/WiredEvent.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Selectable.h"

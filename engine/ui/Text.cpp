@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/FontMaterial.h"
 #include "engine/ui/UiService.h"
@@ -74,7 +75,5 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("_lineSpacing", &Text::_lineSpacing)
         .Field("_fontMaterial", &Text::_fontMaterial);
 }
-
-BW_REGISTER_TYPE(Text)
 
 }  // namespace engine::ui

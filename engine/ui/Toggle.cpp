@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -56,7 +57,5 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
         .Field("_graphic", &Toggle::_graphic)
         .Field("_onValueChanged", &Toggle::_onValueChanged);
 }
-
-BW_REGISTER_TYPE(Toggle)
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/ToggleGroup.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
@@ -52,7 +53,5 @@ void ToggleGroup::TurnOthersOff(const Toggle& toggle, bool notify) {
 }
 
 void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& t) { t.Field("_allowSwitchOff", &ToggleGroup::_allowSwitchOff); }
-
-BW_REGISTER_TYPE(ToggleGroup)
 
 }  // namespace engine::ui

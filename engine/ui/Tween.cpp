@@ -1,5 +1,6 @@
 #include "engine/ui/Tween.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -137,7 +138,5 @@ void Tween::Describe(TypeBuilder<Tween>& t) {
         .Method("Play", &Tween::Play)
         .Method("Complete", &Tween::Complete);
 }
-
-BW_REGISTER_TYPE(Tween)
 
 }  // namespace engine::ui

@@ -149,8 +149,4 @@ void UiService::BeginFrame() {
 
 void UiService::Render() { BuildDrawList(); }
 
-namespace {
-[[maybe_unused]] const bool registered = RegisterService<UiService>(50);
-}
-
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadingManager.h"
@@ -357,7 +358,5 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
         .Method("SetMusicVolume", &GameManager::SetMusicVolume)
         .Method("SetTouchSensitivity", &GameManager::SetTouchSensitivity);
 }
-
-BW_REGISTER_TYPE(GameManager)
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/LoadingManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GameManager.h"
@@ -165,7 +166,5 @@ void LoadingManager::Describe(engine::TypeBuilder<LoadingManager>& t) {
         .Method("SaveAllData", &LoadingManager::SaveAllData)
         .Method("ResetSavingDelay", &LoadingManager::ResetSavingDelay);
 }
-
-BW_REGISTER_TYPE(LoadingManager)
 
 }  // namespace game

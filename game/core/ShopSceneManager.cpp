@@ -22,6 +22,4 @@ void ShopSceneManager::Describe(engine::TypeBuilder<ShopSceneManager>& t) {
     t.Field("_exitDoor", &ShopSceneManager::_exitDoor);
 }
 
-BW_REGISTER_TYPE(ShopSceneManager)
-
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/WorldSceneManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerHouse.h"
@@ -38,7 +39,5 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_playerHouse", &WorldSceneManager::_playerHouse)
         .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
 }
-
-BW_REGISTER_TYPE(WorldSceneManager)
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/services/AdsManager.h"
 
-#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/Platform.h"
 
@@ -9,7 +8,5 @@ namespace game {
 bool AdsManager::IsRewardedVideoAvailable() const {
     return engine::Runtime::Get().Platform().AdNetwork().IsRewardedVideoAvailable();
 }
-
-BW_REGISTER_TYPE(AdsManager)
 
 }  // namespace game

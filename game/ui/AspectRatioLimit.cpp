@@ -1,5 +1,6 @@
 #include "game/ui/AspectRatioLimit.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/UiService.h"
@@ -35,7 +36,5 @@ void AspectRatioLimit::Describe(engine::TypeBuilder<AspectRatioLimit>& t) {
         .Field("_maximalAspectRatio", &AspectRatioLimit::_maximalAspectRatio)
         .Field("_aspectRatioFitter", &AspectRatioLimit::_aspectRatioFitter);
 }
-
-BW_REGISTER_TYPE(AspectRatioLimit)
 
 }  // namespace game

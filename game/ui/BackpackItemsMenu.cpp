@@ -4,6 +4,4 @@ namespace game {
 
 void BackpackItemsMenu::EnableDrag(bool) {}
 
-BW_REGISTER_TYPE(BackpackItemsMenu)
-
 }  // namespace game

@@ -4,6 +4,4 @@ namespace game {
 
 void GameplayPanel::UpdateButtons() {}
 
-BW_REGISTER_TYPE(GameplayPanel)
-
 }  // namespace game

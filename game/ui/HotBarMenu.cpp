@@ -1,5 +1,6 @@
 #include "game/ui/HotBarMenu.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
@@ -24,7 +25,5 @@ void HotBarMenu::SetItemToggleActive(Item*) {}
 void HotBarMenu::Describe(engine::TypeBuilder<HotBarMenu>& t) {
     t.Field("_canvasGroup", &HotBarMenu::_canvasGroup).Field("_itemsCanvasGroup", &HotBarMenu::_itemsCanvasGroup);
 }
-
-BW_REGISTER_TYPE(HotBarMenu)
 
 }  // namespace game

@@ -4,6 +4,4 @@ namespace game {
 
 void IAPMenu::SetVisible(bool isShow, bool) { SetScreenVisible(isShow); }
 
-BW_REGISTER_TYPE(IAPMenu)
-
 }  // namespace game

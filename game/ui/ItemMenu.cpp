@@ -6,6 +6,4 @@ namespace game {
 
 void ItemMenu::SetVisible(Item*, bool isShow) { Owner().SetActive(isShow); }
 
-BW_REGISTER_TYPE(ItemMenu)
-
 }  // namespace game

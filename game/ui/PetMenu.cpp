@@ -4,6 +4,4 @@ namespace game {
 
 void PetMenu::SetVisible(Pet*, bool isShow) { SetScreenVisible(isShow); }
 
-BW_REGISTER_TYPE(PetMenu)
-
 }  // namespace game

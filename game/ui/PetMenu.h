@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/TypeBuilder.h"
 #include "game/ui/UIScreen.h"
 
 namespace game {

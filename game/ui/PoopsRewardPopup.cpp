@@ -6,6 +6,4 @@ namespace game {
 
 void PoopsRewardPopup::ShowPopup(int) { Owner().SetActive(true); }
 
-BW_REGISTER_TYPE(PoopsRewardPopup)
-
 }  // namespace game

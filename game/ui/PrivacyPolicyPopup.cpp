@@ -1,5 +1,6 @@
 #include "game/ui/PrivacyPolicyPopup.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/ScreenVisibility.h"
 #include "game/core/GameManager.h"
@@ -42,7 +43,5 @@ void PrivacyPolicyPopup::Describe(engine::TypeBuilder<PrivacyPolicyPopup>& t) {
         .Method("OnAccept", &PrivacyPolicyPopup::OnAccept)
         .Method("OnPrivacyPolicy", &PrivacyPolicyPopup::OnPrivacyPolicy);
 }
-
-BW_REGISTER_TYPE(PrivacyPolicyPopup)
 
 }  // namespace game

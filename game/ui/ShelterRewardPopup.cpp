@@ -6,6 +6,4 @@ namespace game {
 
 void ShelterRewardPopup::ShowPopup(int) { Owner().SetActive(true); }
 
-BW_REGISTER_TYPE(ShelterRewardPopup)
-
 }  // namespace game

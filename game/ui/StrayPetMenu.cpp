@@ -6,6 +6,4 @@ namespace game {
 
 void StrayPetMenu::SetVisible(StrayPet*, bool isShow) { Owner().SetActive(isShow); }
 
-BW_REGISTER_TYPE(StrayPetMenu)
-
 }  // namespace game

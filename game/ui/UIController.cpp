@@ -1,5 +1,6 @@
 #include "game/ui/UIController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
@@ -155,7 +156,5 @@ void UIController::Describe(engine::TypeBuilder<UIController>& t) {
         .Method("ShowRateUs", &UIController::ShowRateUs)
         .Method("ShowPrivacyPolicy", &UIController::ShowPrivacyPolicy);
 }
-
-BW_REGISTER_TYPE(UIController)
 
 }  // namespace game

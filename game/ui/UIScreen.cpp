@@ -1,5 +1,6 @@
 #include "game/ui/UIScreen.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/ScreenVisibility.h"
 
 namespace game {
@@ -9,7 +10,5 @@ void UIScreen::SetScreenVisible(bool visible) {
 }
 
 void UIScreen::Describe(engine::TypeBuilder<UIScreen>& t) { t.Field("_disappearAnimation", &UIScreen::_disappearAnimation); }
-
-BW_REGISTER_TYPE(UIScreen)
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ui/UITransition.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <utility>
 
 namespace game {
@@ -27,7 +29,5 @@ void UITransition::Describe(engine::TypeBuilder<UITransition>& t) {
         .Method("FadeOut", &UITransition::FadeOut)
         .Method("CompleteFadeIn", &UITransition::CompleteFadeIn);
 }
-
-BW_REGISTER_TYPE(UITransition)
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/world/HouseDoor.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"
@@ -105,7 +106,5 @@ void HouseDoor::Describe(engine::TypeBuilder<HouseDoor>& t) {
         .Method("Open", &HouseDoor::Open)
         .Method("Close", &HouseDoor::Close);
 }
-
-BW_REGISTER_TYPE(HouseDoor)
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/world/Player.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -293,7 +294,5 @@ void Player::Describe(engine::TypeBuilder<Player>& t) {
         .Method("UpdatePrimaryCurrency", &Player::UpdatePrimaryCurrency)
         .Method("SetSecondaryCurrency", &Player::SetSecondaryCurrency);
 }
-
-BW_REGISTER_TYPE(Player)
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/world/PlayerController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -169,7 +170,5 @@ void PlayerController::Describe(engine::TypeBuilder<PlayerController>& t) {
         .Field("_waterFootstepSounds", &PlayerController::_waterFootstepSounds)
         .Field("_camera", &PlayerController::_camera);
 }
-
-BW_REGISTER_TYPE(PlayerController)
 
 }  // namespace game

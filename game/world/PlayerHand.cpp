@@ -1,5 +1,6 @@
 #include "game/world/PlayerHand.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
@@ -30,7 +31,5 @@ void PlayerHand::Describe(engine::TypeBuilder<PlayerHand>& t) {
         .Field("_movementOffset", &PlayerHand::_movementOffset)
         .Field("_movementCycleDuration", &PlayerHand::_movementCycleDuration);
 }
-
-BW_REGISTER_TYPE(PlayerHand)
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/world/PlayerHouse.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/runtime/Runtime.h"
@@ -94,7 +95,5 @@ void PlayerHouse::Describe(engine::TypeBuilder<PlayerHouse>& t) {
         .Field("_houseDoors", &PlayerHouse::_houseDoors)
         .Field("_houseAreaMaskName", &PlayerHouse::_houseAreaMaskName);
 }
-
-BW_REGISTER_TYPE(PlayerHouse)
 
 }  // namespace game

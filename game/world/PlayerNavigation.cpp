@@ -1,5 +1,6 @@
 #include "game/world/PlayerNavigation.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -143,7 +144,5 @@ void PlayerNavigation::Describe(engine::TypeBuilder<PlayerNavigation>& t) {
         .Method("HideNavigation", &PlayerNavigation::HideNavigation)
         .Method("ShowNearestTrashCan", &PlayerNavigation::ShowNearestTrashCan);
 }
-
-BW_REGISTER_TYPE(PlayerNavigation)
 
 }  // namespace game

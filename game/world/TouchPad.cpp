@@ -1,5 +1,6 @@
 #include "game/world/TouchPad.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/input/InputService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
@@ -123,7 +124,5 @@ void TouchPad::Describe(engine::TypeBuilder<TouchPad>& t) {
         .Field("_movementThreshold", &TouchPad::_movementThreshold)
         .Field("_triggerTime", &TouchPad::_triggerTime);
 }
-
-BW_REGISTER_TYPE(TouchPad)
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeBuilderFwd.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"

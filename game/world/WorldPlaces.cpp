@@ -1,5 +1,6 @@
 #include "game/world/WorldPlaces.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerNavigation.h"
 
@@ -24,7 +25,5 @@ void WorldPlaces::Describe(engine::TypeBuilder<WorldPlaces>& t) {
         .Field("_trashCanPlaces", &WorldPlaces::_trashCanPlaces)
         .Method("ShowPlace", &WorldPlaces::ShowPlace);
 }
-
-BW_REGISTER_TYPE(WorldPlaces)
 
 }  // namespace game

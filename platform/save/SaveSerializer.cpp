@@ -4,7 +4,7 @@
 
 namespace platform {
 
-SaveSerializerBase::SaveSerializerBase(std::type_index type) : _type(type) { SaveSerializerRegistry::Register(*this); }
+SaveSerializerBase::SaveSerializerBase(std::type_index type) : _type(type) {}
 
 SaveSerializerBase::~SaveSerializerBase() { SaveSerializerRegistry::Unregister(*this); }
 

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// A serializer of one C++ type. Constructing one registers it as that type's serializer (one
-// instance per class, usually a static `Instance`); destroying it removes it again.
+// A serializer of one C++ type (one instance per class, usually a static `Instance`). It serves
+// the save store once registered with SaveSerializerRegistry; destroying it removes it again.
 class SaveSerializerBase {
 public:
     SaveSerializerBase(const SaveSerializerBase&) = delete;

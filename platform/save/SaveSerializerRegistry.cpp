@@ -20,7 +20,7 @@ std::unordered_map<std::type_index, const SaveSerializerBase*>& Table() {
 
 void SaveSerializerRegistry::Register(const SaveSerializerBase& serializer) {
     const auto [entry, added] = Table().try_emplace(serializer.Type(), &serializer);
-    assert(added && "a type has one save serializer");
+    assert((added || entry->second == &serializer) && "a type has one save serializer");
     if (!added) entry->second = &serializer;
 }
 

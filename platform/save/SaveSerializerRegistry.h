@@ -7,11 +7,12 @@ namespace platform {
 
 class SaveSerializerBase;
 
-// Finds the serializer of a C++ type. Serializers register from their constructors, often
-// during static initialisation, so the table is built on first use.
+// Finds the serializer of a C++ type. The game registers its serializers at start, from its
+// registration list.
 class SaveSerializerRegistry {
 public:
-    // Registers a serializer for its type; one per type (a second one is a programming error).
+    // Registers a serializer for its type; one per type (another one for a registered type is a
+    // programming error, the same one again changes nothing).
     static void Register(const SaveSerializerBase& serializer);
     // Removes it, if it is the one registered for its type.
     static void Unregister(const SaveSerializerBase& serializer);

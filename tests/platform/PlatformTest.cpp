@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "platform/save/SaveSerializer.h"
+#include "platform/save/SaveSerializerRegistry.h"
 #include "platform/time/ScriptedClock.h"
 #include "tests/platform/TempFolder.h"
 
@@ -31,6 +32,7 @@ TEST(Platform, KeepsEveryFileInTheDataFolder) {
     const auto root = folder / "data";
     test::LogCapture log;
     Platform platform(DataFolder(root), std::make_unique<ScriptedClock>(*DateTime::Parse("2024-05-01T10:00:00")));
+    SaveSerializerRegistry::Register(FLAG_SERIALIZER);
 
     ASSERT_TRUE(platform.Prefs().SetInt("PREFS_PRIVACY_POLICY", 1));
     ASSERT_TRUE(platform.Saves().Save("SavFlag", Flag{true}));

@@ -1,5 +1,6 @@
 #include "platform/fs/Files.h"
 #include "platform/save/SaveSerializer.h"
+#include "platform/save/SaveSerializerRegistry.h"
 #include "platform/save/SaveStore.h"
 #include "tests/platform/TempFolder.h"
 
@@ -186,6 +187,12 @@ nlohmann::ordered_json FileJson(const std::filesystem::path& file) {
 
 class SaveStoreTest : public ::testing::Test {
 protected:
+    SaveStoreTest() {
+        SaveSerializerRegistry::Register(POSE_SERIALIZER);
+        SaveSerializerRegistry::Register(EVERYTHING_SERIALIZER);
+        SaveSerializerRegistry::Register(COUNTER_SERIALIZER);
+        SaveSerializerRegistry::Register(STRICT_SERIALIZER);
+    }
     std::filesystem::path File() const { return _folder / "save.json"; }
     std::vector<std::string> Aside(const std::string& tag) const {
         return _folder.FilesStartingWith("save." + tag + "-");

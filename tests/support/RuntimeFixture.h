@@ -1,30 +1,23 @@
 #pragma once
 
-#include "engine/runtime/Runtime.h"
+#include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 namespace testing_support {
 
-// The test content folder, tests/fixtures/content.
-std::string FixtureContentRoot();
-
-// A headless runtime on the test content, ticked at 60 frames a second.
+// A headless runtime of the engine's types on the test content, ticked at 60 frames a second.
 class RuntimeTest : public ::testing::Test {
 protected:
-    RuntimeTest();
-    ~RuntimeTest() override;
+    explicit RuntimeTest(HarnessOptions options = {}) : _harness(std::move(options)) {}
 
-    engine::Runtime& Rt() { return *_runtime; }
-    void Frames(int count);
+    engine::Runtime& Rt() { return _harness.Rt(); }
+    void Frames(int count) { _harness.Frames(count); }
     // Ends the runtime early, for fixtures whose members must outlive every component.
-    void ShutDown() { _runtime.reset(); }
+    void ShutDown() { _harness.ShutDown(); }
 
 private:
-    std::unique_ptr<engine::Runtime> _runtime;
+    Harness _harness;
 };
 
 }  // namespace testing_support

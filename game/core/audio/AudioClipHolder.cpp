@@ -22,6 +22,4 @@ const AudioClipData* AudioClipHolder::GetNextAudioClip() {
     return &_audioClipList[static_cast<size_t>(_lastClipIndex)];
 }
 
-BW_REGISTER_TYPE(AudioClipHolder)
-
 }  // namespace game

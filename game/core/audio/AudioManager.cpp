@@ -1,6 +1,7 @@
 #include "game/core/audio/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/audio/AudioClipHolder.h"
 #include "game/core/audio/SoundClip.h"
@@ -101,7 +102,5 @@ void AudioManager::Describe(engine::TypeBuilder<AudioManager>& t) {
         .Method("SetMusicVolume", &AudioManager::SetMusicVolume)
         .Method("SetAudioVolume", &AudioManager::SetAudioVolume);
 }
-
-BW_REGISTER_TYPE(AudioManager)
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/audio/NPCAudioController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/audio/AudioClipHolder.h"
 #include "game/core/audio/SoundClip.h"
@@ -22,7 +23,5 @@ void NPCAudioController::Describe(engine::TypeBuilder<NPCAudioController>& t) {
         .Field("_minStepDelay", &NPCAudioController::_minStepDelay)
         .Method("PlayFootStep", &NPCAudioController::PlayFootStep);
 }
-
-BW_REGISTER_TYPE(NPCAudioController)
 
 }  // namespace game

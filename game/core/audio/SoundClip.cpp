@@ -17,6 +17,4 @@ void SoundClip::Validate(engine::LoadContext& ctx) {
     _clip = std::make_shared<const engine::AudioClip>(std::move(*read.clip));
 }
 
-BW_REGISTER_TYPE(SoundClip)
-
 }  // namespace game

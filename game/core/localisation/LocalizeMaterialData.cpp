@@ -24,6 +24,4 @@ void LocalizeMaterialData::Validate(engine::LoadContext& ctx) {
     ctx.SetField("");
 }
 
-BW_REGISTER_TYPE(LocalizeMaterialData)
-
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/localisation/MaterialLocalization.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/core/localisation/LocalizeMaterialData.h"
 
@@ -15,7 +16,5 @@ void MaterialLocalization::Describe(engine::TypeBuilder<MaterialLocalization>& t
         .Field("_localizeMaterialData", &MaterialLocalization::_localizeMaterialData)
         .Method("LocalizeMaterial", &MaterialLocalization::LocalizeMaterial);
 }
-
-BW_REGISTER_TYPE(MaterialLocalization)
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/world/doors/AgilityTrackDoor.h"
 
-#include "engine/content/TypeBuilder.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
 
@@ -10,7 +9,5 @@ void AgilityTrackDoor::WorldInteract(Player& player) {
     player.StopInteractionWithObject();
     if (UIController* ui = UIController::Instance()) ui->ShowMiniGamePanel(true);
 }
-
-BW_REGISTER_TYPE(AgilityTrackDoor)
 
 }  // namespace game

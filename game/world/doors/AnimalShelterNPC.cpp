@@ -37,6 +37,4 @@ void AnimalShelterNPC::CaptureStrayPet(StrayPet& strayPet) {
     if (UIController* ui = UIController::Instance()) ui->ShowShelterReward(strayPet.CaptureReward());
 }
 
-BW_REGISTER_TYPE(AnimalShelterNPC)
-
 }  // namespace game

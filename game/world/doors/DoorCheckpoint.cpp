@@ -1,5 +1,6 @@
 #include "game/world/doors/DoorCheckpoint.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/world/Player.h"
@@ -58,7 +59,5 @@ void DoorCheckpoint::Describe(engine::TypeBuilder<DoorCheckpoint>& t) {
         .Field("_distanceToEnter", &DoorCheckpoint::_distanceToEnter)
         .Field("_distanceToEnable", &DoorCheckpoint::_distanceToEnable);
 }
-
-BW_REGISTER_TYPE(DoorCheckpoint)
 
 }  // namespace game

@@ -13,6 +13,4 @@ void LeashItem::RemoveItem() {
     if (ItemController* registry = Registry()) registry->RemovePlayerItem(*this);
 }
 
-BW_REGISTER_TYPE(LeashItem)
-
 }  // namespace game

@@ -14,6 +14,4 @@ void ShopDoor::OnDoorEntered() {
     }
 }
 
-BW_REGISTER_TYPE(ShopDoor)
-
 }  // namespace game

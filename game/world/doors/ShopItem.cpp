@@ -11,6 +11,4 @@ void ShopItem::WorldInteract(Player& player) {
     player.StopInteractionWithObject();
 }
 
-BW_REGISTER_TYPE(ShopItem)
-
 }  // namespace game

@@ -12,6 +12,4 @@ void Furniture::RemoveItem() {
     if (ItemController* registry = Registry()) registry->RemovePlayerItem(*this);
 }
 
-BW_REGISTER_TYPE(Furniture)
-
 }  // namespace game

@@ -12,6 +12,4 @@ void HouseFurniture::RemoveItem() {
     if (ItemController* registry = Registry()) registry->RemoveHouseFurniture(*this);
 }
 
-BW_REGISTER_TYPE(HouseFurniture)
-
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/events/GameEvent.h"
@@ -218,7 +219,5 @@ void InventoryController::Describe(engine::TypeBuilder<InventoryController>& t) 
         .Field("_updatePetSpawnQuantity", &InventoryController::_updatePetSpawnQuantity)
         .Method("SetItemActive", &InventoryController::SetItemActive);
 }
-
-BW_REGISTER_TYPE(InventoryController)
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/world/items/Item.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -134,7 +135,5 @@ void Item::Describe(engine::TypeBuilder<Item>& t) {
         .Field("_usePointAdult", &Item::_usePointAdult)
         .Field("_inUse", &Item::_inUse);
 }
-
-BW_REGISTER_TYPE(Item)
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GameManager.h"
@@ -86,7 +87,5 @@ Item* ItemController::Respawn(const ItemDataSave& record) const {
 void ItemController::Describe(engine::TypeBuilder<ItemController>& t) {
     t.Field("_itemDataReferenceHolder", &ItemController::_itemDataReferenceHolder);
 }
-
-BW_REGISTER_TYPE(ItemController)
 
 }  // namespace game

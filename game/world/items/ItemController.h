@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeBuilderFwd.h"
 #include "engine/object/Component.h"
 #include "game/core/ItemDataSave.h"
 #include "game/world/items/ItemRegistry.h"

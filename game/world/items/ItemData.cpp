@@ -2,6 +2,7 @@
 
 #include "engine/content/LoadContext.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/Platform.h"
 
@@ -68,7 +69,5 @@ void ItemData::Describe(engine::TypeBuilder<ItemData>& t) {
         .Field("_overrideScale", &ItemData::_overrideScale);
     DescribeRemotePrices(t);
 }
-
-BW_REGISTER_TYPE(ItemData)
 
 }  // namespace game

@@ -30,6 +30,4 @@ void ItemDataReferenceHolder::Validate(engine::LoadContext& ctx) {
     ctx.SetField("");
 }
 
-BW_REGISTER_TYPE(ItemDataReferenceHolder)
-
 }  // namespace game

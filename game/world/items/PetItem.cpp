@@ -12,6 +12,4 @@ void PetItem::RemoveItem() {
     if (ItemController* registry = Registry()) registry->RemovePetItem(*this);
 }
 
-BW_REGISTER_TYPE(PetItem)
-
 }  // namespace game

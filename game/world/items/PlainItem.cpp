@@ -12,6 +12,4 @@ void PlainItem::RemoveItem() {
     if (ItemController* registry = Registry()) registry->RemovePlayerItem(*this);
 }
 
-BW_REGISTER_TYPE(PlainItem)
-
 }  // namespace game

@@ -12,6 +12,4 @@ void Poop::RemoveItem() {
     if (ItemController* registry = Registry()) registry->RemovePoop(*this);
 }
 
-BW_REGISTER_TYPE(Poop)
-
 }  // namespace game

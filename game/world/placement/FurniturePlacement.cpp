@@ -1,5 +1,6 @@
 #include "game/world/placement/FurniturePlacement.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"
@@ -79,7 +80,5 @@ void FurniturePlacement::Describe(engine::TypeBuilder<FurniturePlacement>& t) {
         .Field("_correctColor", &FurniturePlacement::_correctColor)
         .Field("_correctEmissionColor", &FurniturePlacement::_correctEmissionColor);
 }
-
-BW_REGISTER_TYPE(FurniturePlacement)
 
 }  // namespace game

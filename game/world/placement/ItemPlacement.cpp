@@ -40,6 +40,4 @@ void ItemPlacement::OnCollisionEnter(const engine::Collision& collision) { AddCo
 
 void ItemPlacement::OnCollisionExit(const engine::Collision& collision) { RemoveCollision(*collision.gameObject); }
 
-BW_REGISTER_TYPE(ItemPlacement)
-
 }  // namespace game

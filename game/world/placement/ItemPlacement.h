@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/content/TypeBuilder.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "game/world/placement/PlacementState.h"

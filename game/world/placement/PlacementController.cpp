@@ -1,5 +1,6 @@
 #include "game/world/placement/PlacementController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -131,7 +132,5 @@ void PlacementController::Describe(engine::TypeBuilder<PlacementController>& t) 
         .Field("_smoothMultiplier", &PlacementController::_smoothMultiplier)
         .Field("_groundDifference", &PlacementController::_groundDifference);
 }
-
-BW_REGISTER_TYPE(PlacementController)
 
 }  // namespace game

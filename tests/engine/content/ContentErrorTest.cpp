@@ -20,29 +20,27 @@ public:
     Ref<GameObject> _other;
     static void Describe(TypeBuilder<Holder>& t) { t.Field("_count", &Holder::_count).Field("_other", &Holder::_other); }
 };
-BW_REGISTER_TYPE(Holder)
 
 // Writes scene files into a temporary content folder.
 class ContentErrorTest : public ::testing::Test {
 protected:
     ContentErrorTest() : _root(std::filesystem::temp_directory_path() / ("bw-content-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_root / "scenes");
-        RuntimeOptions options;
-        options.contentRoot = _root.string();
-        _runtime = std::make_unique<Runtime>(options);
+        RegisterType<Holder>("Holder");
+        _harness = std::make_unique<testing_support::Harness>(testing_support::HarnessOptions{.contentRoot = _root.string()});
     }
     ~ContentErrorTest() override {
-        _runtime.reset();
+        _harness.reset();
         std::filesystem::remove_all(_root);
     }
 
     std::string Check(const std::string& text) {
         std::ofstream(_root / "scenes/case.json") << text;
-        return CheckScene(*_runtime, "case").value_or("(accepted)");
+        return CheckScene(_harness->Rt(), "case").value_or("(accepted)");
     }
 
     std::filesystem::path _root;
-    std::unique_ptr<Runtime> _runtime;
+    std::unique_ptr<testing_support::Harness> _harness;
 };
 
 std::string SceneWith(const std::string& holderFields) {

@@ -24,7 +24,6 @@ public:
     std::vector<int> _sizes;
     static void Describe(TypeBuilder<ThingDef>& t) { t.Field("_label", &ThingDef::_label).Field("_sizes", &ThingDef::_sizes); }
 };
-BW_REGISTER_TYPE(ThingDef)
 
 class Probe : public Component {
 public:
@@ -43,11 +42,14 @@ public:
         t.Field("tag", &Probe::tag).Field("_speed", &Probe::_speed).Field("_target", &Probe::_target).Field("_def", &Probe::_def);
     }
 };
-BW_REGISTER_TYPE(Probe)
 
 class SceneLoadingTest : public testing_support::RuntimeTest {
 protected:
-    SceneLoadingTest() { g_log.clear(); }
+    SceneLoadingTest() {
+        RegisterType<ThingDef>("ThingDef");
+        RegisterType<Probe>("Probe");
+        g_log.clear();
+    }
 
     Scene* Load(const std::string& name, LoadMode mode = LoadMode::Single) {
         Scene* loaded = nullptr;

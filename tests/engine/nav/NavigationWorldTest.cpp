@@ -655,9 +655,11 @@ TEST(NavWorld, SmallWalkersGetTheirOwnMesh) {
     g.AddBox({-2.625f, 0.5f, 0}, {2.375f, 0.5f, 0.1f});
     g.AddBox({2.625f, 0.5f, 0}, {2.375f, 0.5f, 0.1f});
     NavBakeSettings settings;
-    NavAgentTypeSettings hamster = NavAgentTypeSettings::Hamster();
+    NavAgentTypeSettings hamster{.name = "Hamster", .radius = 0.06f, .height = 0.12f, .maxClimb = 0.03f, .maxSlope = 50.0f};
     hamster.cellSize = 0.05f;
     hamster.cellHeight = 0.02f;
+    hamster.tileSize = 64;
+    hamster.snapDistance = 0.3f;
     settings.agentTypes.push_back(hamster);
     NavigationWorld world;
     ASSERT_TRUE(world.Bake(g, settings));

@@ -187,7 +187,7 @@ TEST_F(NavComponentsTest, SamplePositionAreasAndAgentTypes) {
     EXPECT_EQ(NavMesh::GetAgentTypeId(""), -1);
 }
 
-TEST(NavAreaMaskTest, ReadsBitsAndNamesAndRefusesUnknownAreas) {
+TEST_F(NavComponentsTest, AreaMasksReadBitsAndNamesAndRefuseUnknownAreas) {
     const auto read = [](const std::string& text) {
         LoadContext ctx("scenes/test.json", nullptr);
         NavAreaMask mask;

@@ -2,12 +2,14 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics_components/PhysicsTestSupport.h"
+#include "tests/support/FixtureLayers.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace engine;
+namespace FixtureLayers = testing_support::FixtureLayers;
 using namespace physics_test;
 
 namespace {
@@ -27,11 +29,11 @@ TEST_F(ColliderTest, BodyFollowsTransformLayerAndLifecycle) {
     // Moved by its parent, scaled and put on another layer: all pushed before the step.
     parent.GetTransform().SetPosition({0, 0, 5});
     parent.GetTransform().SetLocalScale({2, 2, 2});
-    crate.SetLayer(Layers::FURNITURE);
+    crate.SetLayer(FixtureLayers::FURNITURE);
     Frames(1);
     EXPECT_NEAR(Vector3::Distance(World().Position(body), {2, 0, 5}), 0.0f, 1e-5f);
     EXPECT_EQ(World().Scale(body), (Vector3{2, 2, 2}));
-    EXPECT_EQ(World().Layer(body), Layers::FURNITURE);
+    EXPECT_EQ(World().Layer(body), FixtureLayers::FURNITURE);
 
     crate.GetComponent<BoxCollider>()->SetEnabled(false);
     EXPECT_FALSE(World().IsEnabled(body));

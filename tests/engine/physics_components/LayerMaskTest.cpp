@@ -3,12 +3,14 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Layers.h"
+#include "tests/support/FixtureLayers.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using namespace engine;
+namespace FixtureLayers = testing_support::FixtureLayers;
 
 namespace {
 
@@ -17,7 +19,6 @@ public:
     LayerMask _mask;
     static void Describe(TypeBuilder<MaskProbe>& t) { t.Field("_mask", &MaskProbe::_mask); }
 };
-BW_REGISTER_TYPE(MaskProbe)
 
 LayerMask Read(const std::string& text) {
     LoadContext ctx("scenes/test.json", nullptr);
@@ -37,11 +38,14 @@ std::string ErrorOf(const std::string& text) {
     return "";
 }
 
-class LayerMaskContentTest : public testing_support::RuntimeTest {};
+class LayerMaskContentTest : public testing_support::RuntimeTest {
+protected:
+    LayerMaskContentTest() { RegisterType<MaskProbe>("MaskProbe"); }
+};
 
 }  // namespace
 
-TEST(LayerMaskTest, ReadsBitPatternsAndNames) {
+TEST_F(LayerMaskContentTest, ReadsBitPatternsAndNames) {
     const struct {
         const char* text;
         uint32_t bits;
@@ -53,7 +57,7 @@ TEST(LayerMaskTest, ReadsBitPatternsAndNames) {
         {"4294967294", 0xfffffffeu},
         {"[]", 0u},
         {R"(["Default"])", 1u},
-        {R"(["Ground", "Pet"])", (1u << Layers::GROUND) | (1u << Layers::PET)},
+        {R"(["Ground", "Pet"])", (1u << FixtureLayers::GROUND) | (1u << FixtureLayers::PET)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -61,7 +65,7 @@ TEST(LayerMaskTest, ReadsBitPatternsAndNames) {
     }
 }
 
-TEST(LayerMaskTest, RefusesUnknownNamesAndOtherValues) {
+TEST_F(LayerMaskContentTest, RefusesUnknownNamesAndOtherValues) {
     const std::string where = "scenes/test.json: object \"Root\", field \"MaskProbe._mask\": ";
     EXPECT_EQ(ErrorOf(R"(["Ground", "Flor"])"), where + "unknown layer \"Flor\"");
     EXPECT_EQ(ErrorOf(R"([3])"), where + "expected a layer name, found 3");
@@ -70,19 +74,19 @@ TEST(LayerMaskTest, RefusesUnknownNamesAndOtherValues) {
     EXPECT_EQ(ErrorOf("4294967296"), where + "the layer mask 4294967296 is out of range");
 }
 
-TEST(LayerMaskTest, NamesAndLayersMapBothWays) {
+TEST_F(LayerMaskContentTest, NamesAndLayersMapBothWays) {
     for (int layer = 0; layer < physics::LAYER_COUNT; ++layer) {
         const std::string_view name = Layers::LayerToName(layer);
         if (!name.empty()) {
             EXPECT_EQ(Layers::NameToLayer(name), layer) << name;
         }
     }
-    EXPECT_EQ(Layers::LayerToName(Layers::PLACEMENT_SURFACE), "PlacementSurface");
+    EXPECT_EQ(Layers::LayerToName(FixtureLayers::PLACEMENT_SURFACE), "PlacementSurface");
     EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
     EXPECT_EQ(Layers::NameToLayer(""), -1);
     EXPECT_EQ(Layers::LayerToName(-1), "");
     EXPECT_EQ(Layers::LayerToName(31), "");
-    EXPECT_EQ(LayerMask::GetMask("Player", "Nope").value, 1u << Layers::PLAYER);
+    EXPECT_EQ(LayerMask::GetMask("Player", "Nope").value, 1u << FixtureLayers::PLAYER);
     EXPECT_TRUE(LayerMask::Everything().Contains(31));
     EXPECT_FALSE(LayerMask(-2).Contains(Layers::DEFAULT));
 }

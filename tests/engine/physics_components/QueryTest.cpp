@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/log/Log.h"
 #include "tests/engine/physics_components/PhysicsTestSupport.h"
+#include "tests/support/FixtureLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 
 using namespace engine;
+namespace FixtureLayers = testing_support::FixtureLayers;
 using namespace physics_test;
 
 namespace {
@@ -18,9 +20,9 @@ namespace {
 class QueryTest : public PhysicsTest {
 protected:
     QueryTest() {
-        Box("Shelf", {0, 0, 0}).SetLayer(Layers::FURNITURE);
-        Box("Wall", {5, 0, 0}, {1, 4, 4}).SetLayer(Layers::GROUND);
-        Box("Zone", {-3, 0, 0}, {1, 1, 1}, true).SetLayer(Layers::TRIGGER);
+        Box("Shelf", {0, 0, 0}).SetLayer(FixtureLayers::FURNITURE);
+        Box("Wall", {5, 0, 0}, {1, 4, 4}).SetLayer(FixtureLayers::GROUND);
+        Box("Zone", {-3, 0, 0}, {1, 1, 1}, true).SetLayer(FixtureLayers::TRIGGER);
         Frames(1);
     }
 };
@@ -74,12 +76,12 @@ TEST_F(QueryTest, QueriesSeeThisFramesMovesAndOverlapsFindColliders) {
 }
 
 TEST_F(QueryTest, LayerMatrixStopsTriggersBetweenIgnoredLayers) {
-    Physics::IgnoreLayerCollision(Layers::TRIGGER, Layers::PET);
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::PET, Layers::TRIGGER));
+    Physics::IgnoreLayerCollision(FixtureLayers::TRIGGER, FixtureLayers::PET);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(FixtureLayers::PET, FixtureLayers::TRIGGER));
     GameObject& pet = Ball("Pet", {-3, 0, 0});
-    pet.SetLayer(Layers::PET);
+    pet.SetLayer(FixtureLayers::PET);
     GameObject& item = Ball("Item", {-3, 0, 0.2f});
-    item.SetLayer(Layers::ITEM);
+    item.SetLayer(FixtureLayers::ITEM);
     Frames(1);
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"Zone:TriggerEnter:Item", "Item:TriggerEnter:Zone"}));
 }

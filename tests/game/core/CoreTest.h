@@ -8,7 +8,7 @@
 #include "platform/save/SaveSerializerRegistry.h"
 #include "platform/time/ScriptedClock.h"
 #include "tests/platform/TempFolder.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,7 +52,9 @@ public:
 
 private:
     SaveSpy(std::type_index type, std::string key, const platform::SaveSerializerBase* real)
-        : SaveSerializerBase(type), _key(std::move(key)), _real(real) {}
+        : SaveSerializerBase(type), _key(std::move(key)), _real(real) {
+        platform::SaveSerializerRegistry::Register(*this);
+    }
 
     static const platform::SaveSerializerBase* Detach(std::type_index type) {
         const platform::SaveSerializerBase* real = platform::SaveSerializerRegistry::Find(type);
@@ -86,25 +88,24 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            _platform->Poll();
-            _runtime->Tick(FRAME_SECONDS);
-            _clock->Advance(FRAME_SECONDS);
+            _harness->Frames(1, FRAME_SECONDS);
+            _harness->Clock().Advance(FRAME_SECONDS);
         }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME_SECONDS + 0.5f)); }
 
     // Loads a start scene and lets the hub start.
     void Start(const std::string& scene = "core_start") {
-        _runtime->Scenes().LoadScene(scene, engine::LoadMode::Single);
+        _harness->Rt().Scenes().LoadScene(scene, engine::LoadMode::Single);
         Frames(3);
     }
     void AcceptPrivacy() { ASSERT_TRUE(Services().Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1).IsOk()); }
 
-    engine::Runtime& Rt() { return *_runtime; }
-    platform::Platform& Services() { return *_platform; }
+    engine::Runtime& Rt() { return _harness->Rt(); }
+    platform::Platform& Services() { return _harness->Services(); }
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
     const platform::test::TempFolder& Folder() const { return _folder; }
-    bool IsLoaded(const std::string& scene) const { return _runtime->Scenes().GetScene(scene) != nullptr; }
+    bool IsLoaded(const std::string& scene) const { return _harness->Rt().Scenes().GetScene(scene) != nullptr; }
 
     nlohmann::ordered_json SaveFile() const {
         return nlohmann::ordered_json::parse(platform::test::ReadText(_folder / "save.json"));
@@ -119,23 +120,12 @@ protected:
 private:
     void Boot() {
         SaveLog().clear();
-        _platform = std::make_unique<platform::Platform>(platform::DataFolder(_folder.Path()),
-                                                         std::make_unique<platform::ScriptedClock>());
-        _clock = static_cast<platform::ScriptedClock*>(&_platform->WallClock());
-        engine::RuntimeOptions options;
-        options.contentRoot = testing_support::FixtureContentRoot();
-        options.platform = _platform.get();
-        _runtime = std::make_unique<engine::Runtime>(options);
+        _harness = std::make_unique<testing_support::Harness>(testing_support::WithGame({.dataFolder = _folder.Path()}));
     }
-    void ShutDown() {
-        _runtime.reset();
-        _platform.reset();
-    }
+    void ShutDown() { _harness.reset(); }
 
     platform::test::TempFolder _folder;
-    std::unique_ptr<platform::Platform> _platform;
-    platform::ScriptedClock* _clock = nullptr;
-    std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<testing_support::Harness> _harness;
 };
 
 }  // namespace core_test

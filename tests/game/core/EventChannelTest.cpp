@@ -4,7 +4,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/events/GameEvent.h"
 #include "game/core/events/ItemEvent.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/GameRuntimeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,12 @@ public:
     void Note(std::string text) { note = std::move(text); }
     static void Describe(TypeBuilder<Sink>& t) { t.Method("Add", &Sink::Add).Method("Note", &Sink::Note); }
 };
-BW_REGISTER_TYPE(Sink)
 
 class Solo : public Singleton<Solo> {};
 
-class EventChannelTest : public testing_support::RuntimeTest {
+class EventChannelTest : public testing_support::GameRuntimeTest {
 protected:
+    EventChannelTest() { RegisterType<Sink>("Sink"); }
     ~EventChannelTest() override { ShutDown(); }
 
     // A listener on its own object, enabled now, that records its name when called.

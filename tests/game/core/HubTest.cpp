@@ -109,9 +109,7 @@ TEST(UtilsTest, PointsTurnAboutTheirPivot) {
 }
 
 TEST(UtilsTest, AgentTypesAreFoundByTheirExactName) {
-    const std::vector<engine::NavAgentTypeSettings> types = {engine::NavAgentTypeSettings::Humanoid(),
-                                                            engine::NavAgentTypeSettings::Hamster(),
-                                                            engine::NavAgentTypeSettings::Hamster()};
+    const std::vector<engine::NavAgentTypeSettings> types = {{.name = "Humanoid"}, {.name = "Hamster"}, {.name = "Hamster"}};
     EXPECT_EQ(game::Utils::GetAgentTypeIDByName(types, "Hamster"), 1);
     EXPECT_EQ(game::Utils::GetAgentTypeIDByName(types, "Humanoid"), 0);
     EXPECT_EQ(game::Utils::GetAgentTypeIDByName(types, "hamster"), -1);

@@ -9,7 +9,7 @@
 #include "game/world/doors/StrayPet.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/GameRuntimeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ const Vector3 SHELTER{-10, 0, 0};        // its trigger lies in front of it, 0..
 
 // A hub and a player with a collider; the world has the shop's entrance and the shelter's door,
 // the shop its exit. Walking is done by placing the player and letting a few frames pass.
-class DoorsTest : public testing_support::RuntimeTest {
+class DoorsTest : public testing_support::GameRuntimeTest {
 protected:
     DoorsTest() { Load("doors_hub"); }
 

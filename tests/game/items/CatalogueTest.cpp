@@ -6,6 +6,7 @@
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
 #include "game/world/items/ItemDataReferenceHolder.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ std::string Lower(std::string text) {
 class CatalogueTest : public ::testing::Test {
 protected:
     CatalogueTest() {
-        engine::RuntimeOptions options;
-        options.contentRoot = std::string(BW_SOURCE_DIR) + "/content";
-        _runtime = std::make_unique<engine::Runtime>(options);
-        engine::AssetDatabase& assets = *_runtime->Service<engine::AssetDatabase>();
+        engine::AssetDatabase& assets = *_harness.Rt().Service<engine::AssetDatabase>();
         const auto error = assets.LoadFolder("defs/items");
         EXPECT_FALSE(error) << *error;
         _holder = assets.Load<game::ItemDataReferenceHolder>("defs/items/item_data_reference_holder.json");
@@ -50,7 +48,7 @@ protected:
         return path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 6);
     }
 
-    std::unique_ptr<engine::Runtime> _runtime;
+    testing_support::Harness _harness{testing_support::WithGame({.contentRoot = testing_support::ShippedContentRoot()})};
     game::ItemDataReferenceHolder* _holder = nullptr;
     std::vector<ItemData*> _definitions;
 };

@@ -15,7 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/time/ScriptedClock.h"
 #include "tests/platform/TempFolder.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -41,24 +41,22 @@ protected:
         ShutDown();
         Boot();
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) _runtime->Tick(1.0f / 60.0f);
-    }
+    void Frames(int count) { _harness->Frames(count); }
     // Replaces the loaded scenes (the hub stays) and lets the load complete.
     void Load(const std::string& scene) {
-        _runtime->Scenes().LoadScene(scene, engine::LoadMode::Single);
+        Rt().Scenes().LoadScene(scene, engine::LoadMode::Single);
         Frames(2);
     }
 
-    engine::Runtime& Rt() { return *_runtime; }
-    platform::Platform& Services() { return *_platform; }
+    engine::Runtime& Rt() { return _harness->Rt(); }
+    platform::Platform& Services() { return _harness->Services(); }
     const platform::test::TempFolder& Folder() const { return _folder; }
     game::InventoryController& Inventory() { return *game::GameManager::Instance()->InventoryController(); }
     game::ItemController& Registry() { return *game::GameManager::Instance()->ItemController(); }
     game::LoadingManager& Saves() { return *game::GameManager::Instance()->LoadingManager(); }
 
     game::ItemData& Def(const std::string& path) {
-        auto* itemData = _runtime->Service<engine::AssetDatabase>()->Load<game::ItemData>(path);
+        auto* itemData = Rt().Service<engine::AssetDatabase>()->Load<game::ItemData>(path);
         EXPECT_NE(itemData, nullptr) << path;
         return *itemData;
     }
@@ -76,9 +74,9 @@ protected:
     }
     // Counts the raises of a channel for the test's life.
     int& CountRaises(const std::string& channelPath) {
-        auto* channel = _runtime->Service<engine::AssetDatabase>()->Load<game::GameEvent>(channelPath);
-        engine::GameObject& object = _runtime->CreateObject("Listener " + channelPath);
-        _runtime->Scenes().MarkPersistent(object);
+        auto* channel = Rt().Service<engine::AssetDatabase>()->Load<game::GameEvent>(channelPath);
+        engine::GameObject& object = Rt().CreateObject("Listener " + channelPath);
+        Rt().Scenes().MarkPersistent(object);
         object.SetActive(false);
         auto& listener = object.AddComponent<game::GameEventListener>();
         listener.Event = channel;
@@ -93,23 +91,16 @@ private:
     void Boot() {
         // An empty remote configuration: the hub's fetch at start succeeds and changes nothing.
         platform::test::WriteText(_folder / platform::RemoteConfig::FILE_NAME, "{}");
-        _platform = std::make_unique<platform::Platform>(platform::DataFolder(_folder.Path()),
-                                                         std::make_unique<platform::ScriptedClock>());
-        engine::RuntimeOptions options;
-        options.contentRoot = testing_support::FixtureContentRoot();
-        options.platform = _platform.get();
-        _runtime = std::make_unique<engine::Runtime>(options);
+        _harness = std::make_unique<testing_support::Harness>(testing_support::WithGame({.dataFolder = _folder.Path()}));
         Load("items_hub");
     }
     void ShutDown() {
         _counters.clear();
-        _runtime.reset();
-        _platform.reset();
+        _harness.reset();
     }
 
     platform::test::TempFolder _folder;
-    std::unique_ptr<platform::Platform> _platform;
-    std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<testing_support::Harness> _harness;
     std::vector<std::shared_ptr<int>> _counters;
 };
 

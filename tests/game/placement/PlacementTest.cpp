@@ -14,7 +14,7 @@
 #include "game/world/items/ItemData.h"
 #include "game/world/placement/FurniturePlacement.h"
 #include "game/world/placement/PlacementController.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/GameRuntimeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ void ExpectColor(Color actual, Color expected, const std::string& what) {
 
 // A room with a floor and a raised platform (placement surfaces), a sofa and a wall, and a
 // player whose camera stands 1.6 above the origin.
-class PlacementTest : public testing_support::RuntimeTest {
+class PlacementTest : public testing_support::GameRuntimeTest {
 protected:
     PlacementTest() {
         Rt().Scenes().LoadScene("placement_room", engine::LoadMode::Single);

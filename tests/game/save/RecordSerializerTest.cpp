@@ -5,6 +5,7 @@
 #include "game/progression/AchievementProgression.h"
 #include "game/progression/DailyRewardProgression.h"
 #include "game/progression/QuestProgression.h"
+#include "game/save/SaveRegistration.h"
 #include "platform/save/SaveStore.h"
 #include "tests/platform/TempFolder.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 class RecordSerializerTest : public ::testing::Test {
 protected:
+    RecordSerializerTest() { game::RegisterSave(); }
+
     platform::SaveStore& Store() { return _store; }
     // The record under a key as the file holds it.
     Json Written(const std::string& key) const { return Json::parse(ReadText(_folder / "save.json"))[key]; }

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/time/ScriptedClock.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -24,39 +25,24 @@ protected:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
     UiGameTest() {
-        _platform = std::make_unique<platform::Platform>(platform::DataFolder(_folder.Path()),
-                                                         std::make_unique<platform::ScriptedClock>());
-        _platform->Urls().SetHandler([this](const std::string& url) {
+        Services().Urls().SetHandler([this](const std::string& url) {
             _openedUrls.push_back(url);
             return platform::Status::Ok();
         });
-        engine::RuntimeOptions options;
-        options.contentRoot = std::string(BW_SOURCE_DIR) + "/content";
-        options.platform = _platform.get();
-        _runtime = std::make_unique<engine::Runtime>(options);
-    }
-    ~UiGameTest() override {
-        _runtime.reset();
-        _platform.reset();
     }
 
     // A copy of a shipped screen template at the root of the active scene.
     engine::GameObject& Place(const std::string& path) {
-        auto* source = _runtime->Service<engine::AssetDatabase>()->Load<engine::Template>(path);
+        auto* source = Rt().Service<engine::AssetDatabase>()->Load<engine::Template>(path);
         EXPECT_NE(source, nullptr) << path;
         return *engine::Instantiate(*source);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _platform->Poll();
-            _runtime->Tick(FRAME_SECONDS);
-        }
-    }
+    void Frames(int count) { _harness.Frames(count, FRAME_SECONDS); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME_SECONDS + 0.5f)); }
 
-    engine::GameObject* Find(const std::string& path) { return _runtime->Scenes().FindObject(path); }
-    engine::ui::UiService& Ui() { return *_runtime->Service<engine::ui::UiService>(); }
+    engine::GameObject* Find(const std::string& path) { return Rt().Scenes().FindObject(path); }
+    engine::ui::UiService& Ui() { return *Rt().Service<engine::ui::UiService>(); }
     // Clicks a control by path; fails the test when it is refused.
     void Press(const std::string& path) {
         engine::GameObject* object = Find(path);
@@ -66,12 +52,12 @@ protected:
     }
     std::string AnalyticsLog() const { return platform::test::ReadText(_folder / "analytics.jsonl"); }
 
-    engine::Runtime& Rt() { return *_runtime; }
-    platform::Platform& Services() { return *_platform; }
+    engine::Runtime& Rt() { return _harness.Rt(); }
+    platform::Platform& Services() { return _harness.Services(); }
 
     platform::test::TempFolder _folder;
-    std::unique_ptr<platform::Platform> _platform;
-    std::unique_ptr<engine::Runtime> _runtime;
+    testing_support::Harness _harness{testing_support::WithGame(
+        {.contentRoot = testing_support::ShippedContentRoot(), .dataFolder = _folder.Path()})};
     std::vector<std::string> _openedUrls;
 };
 

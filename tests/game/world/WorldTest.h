@@ -9,7 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/time/ScriptedClock.h"
 #include "tests/platform/TempFolder.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -25,32 +25,24 @@ class WorldTest : public ::testing::Test {
 protected:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
-    WorldTest() { Boot(); }
-    ~WorldTest() override {
-        _runtime.reset();
-        _platform.reset();
-    }
-
     // The hub with the player, then the world; the player persists into it.
     void StartInWorld() {
         Load("player_hub");
         Load("player_world");
     }
     void Load(const std::string& scene) {
-        _runtime->Scenes().LoadScene(scene, engine::LoadMode::Single);
+        Rt().Scenes().LoadScene(scene, engine::LoadMode::Single);
         Frames(2);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) _runtime->Tick(FRAME_SECONDS);
-    }
+    void Frames(int count) { _harness.Frames(count, FRAME_SECONDS); }
 
-    engine::Runtime& Rt() { return *_runtime; }
-    platform::Platform& Services() { return *_platform; }
-    engine::InputState& Input() { return _runtime->Service<engine::InputService>()->State(); }
-    engine::ui::UiService& Ui() { return *_runtime->Service<engine::ui::UiService>(); }
+    engine::Runtime& Rt() { return _harness.Rt(); }
+    platform::Platform& Services() { return _harness.Services(); }
+    engine::InputState& Input() { return Rt().Service<engine::InputService>()->State(); }
+    engine::ui::UiService& Ui() { return *Rt().Service<engine::ui::UiService>(); }
     game::Player& ThePlayer() { return *game::Player::Instance(); }
     engine::GameObject& Find(const std::string& path) {
-        engine::GameObject* object = _runtime->Scenes().FindObject(path);
+        engine::GameObject* object = Rt().Scenes().FindObject(path);
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }
@@ -74,18 +66,8 @@ protected:
     void TapOn(const std::string& path) { TapAt(ScreenPointOf(Find(path).GetTransform().Position())); }
 
 private:
-    void Boot() {
-        _platform = std::make_unique<platform::Platform>(platform::DataFolder(_folder.Path()),
-                                                         std::make_unique<platform::ScriptedClock>());
-        engine::RuntimeOptions options;
-        options.contentRoot = testing_support::FixtureContentRoot();
-        options.platform = _platform.get();
-        _runtime = std::make_unique<engine::Runtime>(options);
-    }
-
     platform::test::TempFolder _folder;
-    std::unique_ptr<platform::Platform> _platform;
-    std::unique_ptr<engine::Runtime> _runtime;
+    testing_support::Harness _harness{testing_support::WithGame({.dataFolder = _folder.Path()})};
 };
 
 }  // namespace world_test

@@ -1,0 +1,41 @@
+#include "app/Registration.h"
+
+#include "engine/EngineRegistration.h"
+#include "game/core/CoreRegistration.h"
+#include "game/pets/PetsRegistration.h"
+#include "game/progression/ProgressionRegistration.h"
+#include "game/save/SaveRegistration.h"
+#include "game/services/ServicesRegistration.h"
+#include "game/ui/UiRegistration.h"
+#include "game/world/WorldRegistration.h"
+#include "game/world/doors/DoorsRegistration.h"
+#include "game/world/items/ItemsRegistration.h"
+#include "game/world/placement/PlacementRegistration.h"
+
+namespace app {
+
+namespace {
+
+void RegisterEverySubsystem() {
+    engine::RegisterEngine();
+    game::RegisterCore();
+    game::RegisterSave();
+    game::RegisterServices();
+    game::RegisterProgression();
+    game::RegisterWorld();
+    game::RegisterDoors();
+    game::RegisterItems();
+    game::RegisterPlacement();
+    game::RegisterPets();
+    game::RegisterUi();
+}
+
+}  // namespace
+
+void RegisterAll() {
+    // Once: a test may stand in for a registered serializer, and a later run must not undo it.
+    static const bool registered = (RegisterEverySubsystem(), true);
+    (void)registered;
+}
+
+}  // namespace app

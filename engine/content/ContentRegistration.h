@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Templates and the asset database.
+void RegisterContent();
+
+}  // namespace engine

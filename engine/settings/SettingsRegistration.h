@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// The project settings definition.
+void RegisterSettings();
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The pets.
+void RegisterPets();
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Quests and the tutorial.
+void RegisterProgression();
+
+}  // namespace game

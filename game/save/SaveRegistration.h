@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The serializers of the save records.
+void RegisterSave();
+
+}  // namespace game

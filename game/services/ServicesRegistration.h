@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Ads and notifications.
+void RegisterServices();
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/ui/MiniGamePanel.h"
-
-namespace game {
-
-BW_REGISTER_TYPE(MiniGamePanel)
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/ui/QuitApplicationPopup.h"
-
-namespace game {
-
-BW_REGISTER_TYPE(QuitApplicationPopup)
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/ui/RateUsPopup.h"
-
-namespace game {
-
-BW_REGISTER_TYPE(RateUsPopup)
-
-}  // namespace game

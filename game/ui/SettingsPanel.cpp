@@ -1,7 +1,0 @@
-#include "game/ui/SettingsPanel.h"
-
-namespace game {
-
-BW_REGISTER_TYPE(SettingsPanel)
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/ui/ToDoPanel.h"
-
-namespace game {
-
-BW_REGISTER_TYPE(ToDoPanel)
-
-}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/ui/UiRegistration.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "game/ui/AspectRatioLimit.h"
+#include "game/ui/BackpackItemsMenu.h"
+#include "game/ui/GameplayPanel.h"
+#include "game/ui/HelpPanel.h"
+#include "game/ui/HotBarMenu.h"
+#include "game/ui/IAPMenu.h"
+#include "game/ui/ItemMenu.h"
+#include "game/ui/MiniGamePanel.h"
+#include "game/ui/PetMenu.h"
+#include "game/ui/PoopsRewardPopup.h"
+#include "game/ui/PrivacyPolicyPopup.h"
+#include "game/ui/QuitApplicationPopup.h"
+#include "game/ui/RateUsPopup.h"
+#include "game/ui/SettingsPanel.h"
+#include "game/ui/ShelterRewardPopup.h"
+#include "game/ui/StrayPetMenu.h"
+#include "game/ui/ToDoPanel.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UITransition.h"
+
+namespace game {
+
+void RegisterUi() {
+    engine::RegisterType<AspectRatioLimit>("AspectRatioLimit");
+    engine::RegisterType<BackpackItemsMenu>("BackpackItemsMenu");
+    engine::RegisterType<GameplayPanel>("GameplayPanel");
+    engine::RegisterType<HelpPanel>("HelpPanel");
+    engine::RegisterType<HotBarMenu>("HotBarMenu");
+    engine::RegisterType<IAPMenu>("IAPMenu");
+    engine::RegisterType<ItemMenu>("ItemMenu");
+    engine::RegisterType<MiniGamePanel>("MiniGamePanel");
+    engine::RegisterType<PetMenu>("PetMenu");
+    engine::RegisterType<PoopsRewardPopup>("PoopsRewardPopup");
+    engine::RegisterType<PrivacyPolicyPopup>("PrivacyPolicyPopup");
+    engine::RegisterType<QuitApplicationPopup>("QuitApplicationPopup");
+    engine::RegisterType<RateUsPopup>("RateUsPopup");
+    engine::RegisterType<SettingsPanel>("SettingsPanel");
+    engine::RegisterType<ShelterRewardPopup>("ShelterRewardPopup");
+    engine::RegisterType<StrayPetMenu>("StrayPetMenu");
+    engine::RegisterType<ToDoPanel>("ToDoPanel");
+    engine::RegisterType<UIController>("UIController");
+    engine::RegisterType<UIScreen>("UIScreen");
+    engine::RegisterType<UITransition>("UITransition");
+}
+
+}  // namespace game

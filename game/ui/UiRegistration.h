@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The game's screens, menus and popups.
+void RegisterUi();
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The player, the house and the neighbourhood.
+void RegisterWorld();
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Doors, checkpoints, the shop and the shelter.
+void RegisterDoors();
+
+}  // namespace game

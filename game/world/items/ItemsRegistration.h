@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Items, their definitions, the inventory and furniture.
+void RegisterItems();
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Placing items and furniture.
+void RegisterPlacement();
+
+}  // namespace game
