@@ -42,33 +42,15 @@ const Json* FindChild(const Json& object, const std::string& name, AssetDatabase
 
 }  // namespace
 
-size_t ClipTrack::Segment(float time, float& blend) const {
-    const auto right = std::upper_bound(times.begin(), times.end(), time);
-    if (right == times.begin()) {
-        blend = 0.0f;
-        return 0;
+void ClipTrack::Finish() {
+    if (times.size() == 1) {
+        times.push_back(times.front() + 1.0f);
+        if (!values.empty()) values.push_back(values.front());
+        if (!rotations.empty()) rotations.push_back(rotations.front());
     }
-    if (right == times.end()) {
-        blend = 0.0f;
-        return times.size() - 1;
-    }
-    const size_t index = static_cast<size_t>(right - times.begin()) - 1;
-    const float s = (time - times[index]) / (times[index + 1] - times[index]);
-    blend = interpolation == Interpolation::Smooth ? s * s * (3.0f - 2.0f * s) : s;
-    return index;
-}
-
-Vector3 ClipTrack::SampleVector(float time) const {
-    float blend = 0.0f;
-    const size_t i = Segment(time, blend);
-    return blend == 0.0f ? values[i] : Vector3::LerpUnclamped(values[i], values[i + 1], blend);
-}
-
-Quaternion ClipTrack::SampleRotation(float time) const {
-    float blend = 0.0f;
-    const size_t i = Segment(time, blend);
-    // Keys of a rigid-part clip are close together: a normalised lerp is as good as a slerp here.
-    return blend == 0.0f ? rotations[i] : Quaternion::Lerp(rotations[i], rotations[i + 1], blend);
+    inverseSpans.clear();
+    for (size_t k = 0; k + 1 < times.size(); ++k) inverseSpans.push_back(1.0f / (times[k + 1] - times[k]));
+    smoothing = interpolation == Interpolation::Smooth ? 1.0f : 0.0f;
 }
 
 float AnimationClip::ClipTime(float playedSeconds) const {
@@ -88,7 +70,13 @@ void AnimationClip::ReadContent(const Json& document, LoadContext& ctx) {
         ReadTrack((*tracks)[i], ctx);
     }
     float lastKey = 0.0f;
-    for (const ClipTrack& track : _tracks) lastKey = std::max(lastKey, track.times.back());
+    for (ClipTrack& track : _tracks) {
+        lastKey = std::max(lastKey, track.times.size() == 1 ? track.times.front() : track.times.back());
+        track.Finish();
+    }
+    // Grouped by what they move, so the animation step takes one kind after another.
+    std::stable_sort(_tracks.begin(), _tracks.end(),
+                     [](const ClipTrack& a, const ClipTrack& b) { return a.property < b.property; });
     ctx.SetObject("");
     _length = Read<float>(document, "length", ctx, lastKey);
     if (!(_length >= lastKey)) ctx.Fail("the length " + std::to_string(_length) + " ends before the last key");

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/anim/PoseMath.h"
 #include "engine/content/Asset.h"
 #include "engine/content/WiredEvent.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,43 @@ struct ClipTrack {
     std::vector<Vector3> values;        // position and scale
     std::vector<Quaternion> rotations;  // rotation
 
-    Vector3 SampleVector(float time) const;
-    Quaternion SampleRotation(float time) const;
+    // Sampling is inline and without branches: the animation step samples some fifty tracks per
+    // animator per frame.
+    Vector3 SampleVector(float time) const {
+        float blend = 0.0f;
+        const size_t i = Segment(time, blend);
+        return Vector3::LerpUnclamped(values[i], values[i + 1], blend);
+    }
+    // Not normalised between keys (the animator normalises what it writes); keys of a rigid-part
+    // clip are close enough together that a lerp stands in for a slerp.
+    Quaternion SampleRotation(float time) const {
+        float blend = 0.0f;
+        const size_t i = Segment(time, blend);
+        return pose::Blend(rotations[i], rotations[i + 1], blend);
+    }
+    // Gives a single key a twin, so every sample has two keys to blend; and the spans' inverses.
+    void Finish();
 
 private:
-    // The key before time and how far it is towards the next, eased for smooth tracks.
-    size_t Segment(float time, float& blend) const;
+    static constexpr size_t SHORT_TRACK = 8;
+
+    // The key before time (at most the last but one) and how far it is towards the next, 0..1,
+    // eased for smooth tracks.
+    size_t Segment(float time, float& blend) const {
+        const size_t last = times.size() - 2;
+        size_t index = 0;
+        if (times.size() <= SHORT_TRACK) {
+            for (size_t k = 1; k <= last; ++k) index += times[k] <= time ? 1 : 0;
+        } else {
+            index = static_cast<size_t>(std::upper_bound(times.begin() + 1, times.begin() + last + 1, time) - times.begin()) - 1;
+        }
+        const float s = std::clamp((time - times[index]) * inverseSpans[index], 0.0f, 1.0f);
+        blend = s + smoothing * (s * s * (3.0f - 2.0f * s) - s);
+        return index;
+    }
+
+    std::vector<float> inverseSpans;
+    float smoothing = 0.0f;  // 1 for smooth tracks
 };
 
 // A wired call at a clip time, made on a part of the model ("" for the animator's object).

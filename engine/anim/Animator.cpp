@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationService.h"
+#include "engine/anim/PoseMath.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/TypeBuilder.h"
@@ -446,7 +447,7 @@ void Animator::MixLayer(const Scratch& from, const Scratch* to, float blend, flo
         }
         if ((fromMask | toMask) & ROTATION) {
             const auto [x, y] = pick(ROTATION, a.rotation, b.rotation, out.rotation);
-            out.rotation = Quaternion::Lerp(out.rotation, Quaternion::Lerp(x, y, blend), weight);
+            out.rotation = pose::Blend(out.rotation, pose::Blend(x, y, blend), weight);
         }
         if ((fromMask | toMask) & SCALE) {
             const auto [x, y] = pick(SCALE, a.scale, b.scale, out.scale);

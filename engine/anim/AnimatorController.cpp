@@ -176,9 +176,10 @@ TransitionCondition AnimatorController::ReadCondition(const Json& value, LoadCon
     const std::string name = value[0].get<std::string>();
     c.parameter = FindParameter(AnimatorHash(name));
     if (c.parameter < 0) ctx.Fail("a condition reads \"" + name + "\", which is not a parameter");
-    c.mode = static_cast<Mode>(anim_content::FindName(value[1].get<std::string>(), MODE_WORDS, ctx));
+    const std::string mode = value[1].get<std::string>();
+    c.mode = static_cast<Mode>(anim_content::FindName(mode, MODE_WORDS, ctx));
     const AnimatorParameter& p = _parameters[static_cast<size_t>(c.parameter)];
-    if (!ModeFits(c.mode, p.kind)) ctx.Fail("\"" + value[1].get<std::string>() + "\" does not apply to the parameter \"" + name + "\"");
+    if (!ModeFits(c.mode, p.kind)) ctx.Fail("\"" + mode + "\" does not apply to the parameter \"" + name + "\"");
     const bool needsThreshold = c.mode != Mode::If && c.mode != Mode::IfNot;
     if (needsThreshold != (value.size() == 3)) {
         ctx.Fail(needsThreshold ? "the condition on \"" + name + "\" needs a threshold"
@@ -194,10 +195,11 @@ TransitionCondition AnimatorController::ReadCondition(const Json& value, LoadCon
 BehaviourSpec AnimatorController::ReadBehaviour(const Json& value, LoadContext& ctx) const {
     const Json* typeName = json::Member(value, "type");
     if (!typeName || !typeName->is_string()) ctx.Fail("a state behaviour needs a \"type\"");
+    const std::string name = typeName->get<std::string>();
     BehaviourSpec spec;
-    spec.type = TypeRegistry::Instance().Find(typeName->get<std::string>());
+    spec.type = TypeRegistry::Instance().Find(name);
     if (!spec.type || !spec.type->create || spec.type->isComponent || spec.type->isAsset) {
-        ctx.Fail("\"" + typeName->get<std::string>() + "\" is not a state behaviour type");
+        ctx.Fail("\"" + name + "\" is not a state behaviour type");
     }
     spec.fields = std::make_shared<const Json>(value);
     spec.Create(ctx);  // refuses bad fields now rather than when an animator meets the controller

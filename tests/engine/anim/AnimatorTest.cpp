@@ -60,6 +60,8 @@ protected:
     GameObject* Spawn() {
         auto* model = Rt().Service<AssetDatabase>()->Load<Template>("templates/anim_pup.json");
         GameObject* pup = Instantiate(*model);
+        pup->GetComponent<Animator>()->SetController(
+            Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/pup.json"));
         pup->AddComponent<AnimProbe>();
         Part("Body/LegFL", pup).Owner().AddComponent<AnimProbe>();
         return pup;
