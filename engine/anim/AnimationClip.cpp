@@ -43,19 +43,30 @@ const Json* FindChild(const Json& object, const std::string& name, AssetDatabase
 }  // namespace
 
 void ClipTrack::Finish() {
-    if (times.size() == 1) {
-        times.push_back(times.front() + 1.0f);
-        if (!values.empty()) values.push_back(values.front());
-        if (!rotations.empty()) rotations.push_back(rotations.front());
-    }
-    inverseSpans.clear();
-    for (size_t k = 0; k + 1 < times.size(); ++k) inverseSpans.push_back(1.0f / (times[k + 1] - times[k]));
-    smoothing = interpolation == Interpolation::Smooth ? 1.0f : 0.0f;
+    if (times.size() > 1) return;
+    times.push_back(times.front() + 1.0f);
+    if (!values.empty()) values.push_back(values.front());
+    if (!rotations.empty()) rotations.push_back(rotations.front());
 }
 
-float AnimationClip::ClipTime(float playedSeconds) const {
-    if (_length <= 0.0f) return 0.0f;
-    return _loop ? Mathf::Repeat(playedSeconds, _length) : std::clamp(playedSeconds, 0.0f, _length);
+size_t ClipTrack::Segment(float time, float& blend) const {
+    const auto right = std::upper_bound(times.begin() + 1, times.end() - 1, time);
+    const size_t index = static_cast<size_t>(right - times.begin()) - 1;
+    const float s = std::clamp((time - times[index]) / (times[index + 1] - times[index]), 0.0f, 1.0f);
+    blend = interpolation == Interpolation::Smooth ? s * s * (3.0f - 2.0f * s) : s;
+    return index;
+}
+
+Vector3 ClipTrack::SampleVector(float time) const {
+    float blend = 0.0f;
+    const size_t i = Segment(time, blend);
+    return Vector3::LerpUnclamped(values[i], values[i + 1], blend);
+}
+
+Quaternion ClipTrack::SampleRotation(float time) const {
+    float blend = 0.0f;
+    const size_t i = Segment(time, blend);
+    return Quaternion::Slerp(rotations[i], rotations[i + 1], blend);
 }
 
 void AnimationClip::ReadContent(const Json& document, LoadContext& ctx) {
@@ -92,6 +103,38 @@ void AnimationClip::ReadContent(const Json& document, LoadContext& ctx) {
         ctx.SetObject("");
     }
     if (const Json* model = json::Member(document, "model")) CheckModel(*model, ctx);
+    Bake();
+}
+
+void AnimationClip::Bake() {
+    _stride = 0;
+    for (size_t k = 0; k < _tracks.size(); ++k) {
+        _trackOffsets.push_back(_stride);
+        _stride += 4;  // every value as four floats, the way the animation step blends them
+    }
+    const auto frameCount = static_cast<size_t>(std::max(1.0f, std::ceil(_length * BAKE_RATE))) + 1;
+    _lastFrame = static_cast<float>(frameCount - 1);
+    _framesPerSecond = _length > 0.0f ? _lastFrame / _length : 0.0f;
+    _frames.assign(frameCount * _stride, 0.0f);
+    for (size_t f = 0; f < frameCount; ++f) {
+        const float time = _length * static_cast<float>(f) / _lastFrame;
+        float* frame = _frames.data() + f * _stride;
+        for (size_t k = 0; k < _tracks.size(); ++k) {
+            float* at = frame + _trackOffsets[k];
+            if (_tracks[k].property != AnimatedProperty::Rotation) {
+                const Vector3 v = _tracks[k].SampleVector(time);
+                at[0] = v.x, at[1] = v.y, at[2] = v.z, at[3] = 0.0f;
+                continue;
+            }
+            Quaternion q = _tracks[k].SampleRotation(time);
+            // Each frame on the same side as the one before, so blending frames never takes the long way.
+            const float* before = at - (f > 0 ? _stride : 0);
+            if (f > 0 && q.x * before[0] + q.y * before[1] + q.z * before[2] + q.w * before[3] < 0.0f) {
+                q = {-q.x, -q.y, -q.z, -q.w};
+            }
+            at[0] = q.x, at[1] = q.y, at[2] = q.z, at[3] = q.w;
+        }
+    }
 }
 
 void AnimationClip::ReadTrack(const Json& value, LoadContext& ctx) {

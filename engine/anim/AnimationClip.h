@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/anim/PoseMath.h"
 #include "engine/content/Asset.h"
 #include "engine/content/WiredEvent.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,43 +27,16 @@ struct ClipTrack {
     std::vector<Vector3> values;        // position and scale
     std::vector<Quaternion> rotations;  // rotation
 
-    // Sampling is inline and without branches: the animation step samples some fifty tracks per
-    // animator per frame.
-    Vector3 SampleVector(float time) const {
-        float blend = 0.0f;
-        const size_t i = Segment(time, blend);
-        return Vector3::LerpUnclamped(values[i], values[i + 1], blend);
-    }
-    // Not normalised between keys (the animator normalises what it writes); keys of a rigid-part
-    // clip are close enough together that a lerp stands in for a slerp.
-    Quaternion SampleRotation(float time) const {
-        float blend = 0.0f;
-        const size_t i = Segment(time, blend);
-        return pose::Blend(rotations[i], rotations[i + 1], blend);
-    }
-    // Gives a single key a twin, so every sample has two keys to blend; and the spans' inverses.
+    // The value at a clip time, between the keys around it (the clip bakes its frames from these).
+    Vector3 SampleVector(float time) const;
+    Quaternion SampleRotation(float time) const;
+    // Gives a single key a twin a second later, so every sample has two keys to blend.
     void Finish();
 
 private:
-    static constexpr size_t SHORT_TRACK = 8;
-
     // The key before time (at most the last but one) and how far it is towards the next, 0..1,
     // eased for smooth tracks.
-    size_t Segment(float time, float& blend) const {
-        const size_t last = times.size() - 2;
-        size_t index = 0;
-        if (times.size() <= SHORT_TRACK) {
-            for (size_t k = 1; k <= last; ++k) index += times[k] <= time ? 1 : 0;
-        } else {
-            index = static_cast<size_t>(std::upper_bound(times.begin() + 1, times.begin() + last + 1, time) - times.begin()) - 1;
-        }
-        const float s = std::clamp((time - times[index]) * inverseSpans[index], 0.0f, 1.0f);
-        blend = s + smoothing * (s * s * (3.0f - 2.0f * s) - s);
-        return index;
-    }
-
-    std::vector<float> inverseSpans;
-    float smoothing = 0.0f;  // 1 for smooth tracks
+    size_t Segment(float time, float& blend) const;
 };
 
 // A wired call at a clip time, made on a part of the model ("" for the animator's object).
@@ -89,7 +62,25 @@ public:
     const std::vector<ClipEvent>& Events() const { return _events; }
 
     // The clip time shown at a time since the clip began: wrapped when it loops, else held at the end.
-    float ClipTime(float playedSeconds) const;
+    float ClipTime(float playedSeconds) const {
+        if (_length <= 0.0f) return 0.0f;
+        return _loop ? playedSeconds - std::floor(playedSeconds / _length) * _length : std::min(playedSeconds, _length);
+    }
+
+    // The clip baked at BAKE_RATE frames a second, every track's value side by side in a frame:
+    // sampling finds two frames once for the whole clip and blends each track between them.
+    static constexpr float BAKE_RATE = 60.0f;
+    // The frame at or before a clip time (never the last) and how far towards the next, 0..1.
+    const float* FrameAt(float clipTime, float& blend) const {
+        const float x = std::clamp(clipTime * _framesPerSecond, 0.0f, _lastFrame);
+        const size_t index = std::min(static_cast<size_t>(x), static_cast<size_t>(_lastFrame) - 1);
+        blend = x - static_cast<float>(index);
+        return _frames.data() + index * _stride;
+    }
+    // Floats between one frame and the next.
+    size_t Stride() const { return _stride; }
+    // Where a track's value starts in a frame (four floats; a position or scale leaves the last at 0).
+    size_t TrackOffset(size_t track) const { return _trackOffsets[track]; }
     // Calls fire(event) for every event passed when the played time goes from `from` (not
     // included; below 0 means "just started", which includes time 0) to `to`, once per pass of a
     // looping clip. A frame that jumps many passes fires only the last few.
@@ -104,11 +95,17 @@ private:
     void ReadTrack(const Json& value, LoadContext& ctx);
     void ReadEvent(ClipEvent& event, const Json& value, LoadContext& ctx) const;
     void CheckModel(const Json& model, LoadContext& ctx) const;
+    void Bake();
 
     float _length = 0.0f;
     bool _loop = false;
     std::vector<ClipTrack> _tracks;
     std::vector<ClipEvent> _events;
+    std::vector<float> _frames;
+    std::vector<size_t> _trackOffsets;
+    size_t _stride = 0;
+    float _framesPerSecond = 0.0f;
+    float _lastFrame = 1.0f;  // index of the last frame, at least 1
 };
 
 template <class Fire>

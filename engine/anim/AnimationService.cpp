@@ -30,7 +30,7 @@ void AnimationService::Animate(float seconds) {
     _walking = true;
     const size_t count = _animators.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Animator* animator = _animators[i]) animator->Step(seconds);
+        if (Animator* animator = _animators[i]) animator->Step(seconds, _scratch);
     }
     _walking = false;
     if (_holes > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/PoseMath.h"
 #include "engine/runtime/RuntimeService.h"
 
 #include <vector>
@@ -21,12 +22,14 @@ public:
     void Add(Animator& animator);
     void Remove(Animator& animator);
     size_t Count() const { return _animators.size() - _holes; }
+    pose::Scratch& Scratch() { return _scratch; }
 
     void Animate(float seconds) override;
 
 private:
     std::vector<Animator*> _animators;  // a removed animator leaves a hole until the walk ends
     size_t _holes = 0;
+    pose::Scratch _scratch;
     bool _walking = false;
 };
 

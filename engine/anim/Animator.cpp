@@ -223,7 +223,9 @@ int Animator::BindPart(const std::string& path) {
     part.transform = transform;
     part.object = &transform->Owner();
     part.handle = transform->Owner().GetHandle();
-    part.rest = {transform->LocalPosition(), transform->LocalRotation(), transform->LocalScale()};
+    part.rest.channels[pose::POSITION] = pose::Value4::From(transform->LocalPosition());
+    part.rest.channels[pose::ROTATION] = pose::Value4::From(transform->LocalRotation());
+    part.rest.channels[pose::SCALE] = pose::Value4::From(transform->LocalScale());
     _parts.push_back(part);
     return static_cast<int>(_parts.size() - 1);
 }
@@ -231,45 +233,66 @@ int Animator::BindPart(const std::string& path) {
 void Animator::BindParts() {
     _partsBound = true;
     _parts.clear();
-    _trackParts.clear();
+    _tracks.clear();
     for (size_t l = 0; l < _playing->Layers().size(); ++l) {
         const auto& states = _playing->Layers()[l].states;
         for (size_t s = 0; s < states.size(); ++s) {
-            _states[_layerFirstState[l] + s].firstTrack = _trackParts.size();
-            if (!states[s].clip) continue;
-            for (const ClipTrack& track : states[s].clip->Tracks()) {
-                const int part = BindPart(track.part);
-                if (part < 0) {
-                    // The clip was not checked against this model at load: its track is left out.
-                    platform::Log::Error("Animator on \"" + Owner().Path() + "\": the clip " + states[s].clip->Path() +
-                                         " moves the part \"" + track.part + "\", which the model does not have");
-                } else {
-                    const uint8_t channel = track.property == AnimatedProperty::Position   ? POSITION
-                                            : track.property == AnimatedProperty::Rotation ? ROTATION
-                                                                                           : SCALE;
-                    _parts[static_cast<size_t>(part)].channels |= channel;
-                }
-                _trackParts.push_back(part);
-            }
+            StateBinding& binding = _states[_layerFirstState[l] + s];
+            binding.firstTrack = _tracks.size();
+            if (states[s].clip) BindTracks(*states[s].clip);
+            binding.trackCount = _tracks.size() - binding.firstTrack;
         }
     }
-    _pose.assign(_parts.size(), {});
-    for (Scratch* scratch : {&_from, &_to}) {
-        scratch->pose.assign(_parts.size(), {});
-        scratch->mask.assign(_parts.size(), 0);
+    _moves.clear();
+    _layerFirstMove.assign(1, 0);
+    for (size_t l = 0; l < _layers.size(); ++l) {
+        const size_t first = _moves.size();
+        for (size_t s = _layerFirstState[l]; s < (l + 1 < _layers.size() ? _layerFirstState[l + 1] : _states.size()); ++s) {
+            for (size_t t = 0; t < _states[s].trackCount; ++t) {
+                const TrackBinding& track = _tracks[_states[s].firstTrack + t];
+                const Move move{track.part, track.channel};
+                const bool known = std::any_of(_moves.begin() + static_cast<long>(first), _moves.end(),
+                                               [&](const Move& m) { return m.part == move.part && m.channel == move.channel; });
+                if (!known) _moves.push_back(move);
+            }
+        }
+        _layerFirstMove.push_back(_moves.size());
+    }
+}
+
+void Animator::BindTracks(const AnimationClip& clip) {
+    for (size_t k = 0; k < clip.Tracks().size(); ++k) {
+        const ClipTrack& track = clip.Tracks()[k];
+        const int part = BindPart(track.part);
+        if (part < 0) {
+            // The clip was not checked against this model at load: its track is left out.
+            platform::Log::Error("Animator on \"" + Owner().Path() + "\": the clip " + clip.Path() + " moves the part \"" +
+                                 track.part + "\", which the model does not have");
+            continue;
+        }
+        const int channel = track.property == AnimatedProperty::Position   ? pose::POSITION
+                            : track.property == AnimatedProperty::Rotation ? pose::ROTATION
+                                                                           : pose::SCALE;
+        _parts[static_cast<size_t>(part)].channels |= pose::Bit(channel);
+        _tracks.push_back({static_cast<uint32_t>(clip.TrackOffset(k)), static_cast<uint16_t>(part), static_cast<uint8_t>(channel)});
     }
 }
 
 // ---- the state machines -----------------------------------------------------------------
 
 void Animator::Step(float seconds) {
+    if (AnimationService* service = AnimationService::Current()) Step(seconds, service->Scratch());
+}
+
+void Animator::Step(float seconds, pose::Scratch& scratch) {
     if (!_playing) return;
     _stepping = true;
     if (!_partsBound) BindParts();
     const float dt = std::max(0.0f, seconds * _speed);
     for (int layer = 0; layer < LayerCount(); ++layer) StepLayer(layer, dt);
-    EvaluatePose();
-    WritePose();
+    scratch.Fit(_parts.size());
+    EvaluatePose(scratch);
+    WritePose(scratch);
     _stepping = false;
     if (_reapplyAfterStep) ApplyController();
 }
@@ -398,81 +421,63 @@ void Animator::StartTransition(int layer, const StateTransition& transition) {
 
 // ---- the pose ---------------------------------------------------------------------------
 
-void Animator::SampleState(int layer, int state, float time, Scratch& into) const {
-    std::fill(into.mask.begin(), into.mask.end(), 0);
+void Animator::SampleState(int layer, int state, float time, const pose::Scratch& scratch, pose::PartPose* into) const {
+    // What the clip does not move stays as the layers below left it.
+    std::copy_n(scratch.pose.begin(), _parts.size(), into);
     const AnimationClip* clip = StateOf(layer, state).clip;
     if (!clip) return;
-    const float clipTime = clip->ClipTime(time);
-    const auto& tracks = clip->Tracks();
-    const size_t first = BindingOf(layer, state).firstTrack;
-    for (size_t k = 0; k < tracks.size(); ++k) {
-        const int part = _trackParts[first + k];
-        if (part < 0) continue;
-        Pose& pose = into.pose[static_cast<size_t>(part)];
-        uint8_t& mask = into.mask[static_cast<size_t>(part)];
-        switch (tracks[k].property) {
-            case AnimatedProperty::Position:
-                pose.position = tracks[k].SampleVector(clipTime);
-                mask |= POSITION;
-                break;
-            case AnimatedProperty::Rotation:
-                pose.rotation = tracks[k].SampleRotation(clipTime);
-                mask |= ROTATION;
-                break;
-            case AnimatedProperty::Scale:
-                pose.scale = tracks[k].SampleVector(clipTime);
-                mask |= SCALE;
-                break;
-        }
+    float blend = 0.0f;
+    const float* a = clip->FrameAt(clip->ClipTime(time), blend);
+    const float* b = a + clip->Stride();
+    const StateBinding& binding = BindingOf(layer, state);
+    const TrackBinding* tracks = _tracks.data() + binding.firstTrack;
+    for (size_t k = 0; k < binding.trackCount; ++k) {
+        const TrackBinding& track = tracks[k];
+        pose::Lerp(a + track.offset, b + track.offset, blend, into[track.part].channels[track.channel].v);
     }
 }
 
-void Animator::MixLayer(const Scratch& from, const Scratch* to, float blend, float weight) {
-    for (size_t p = 0; p < _pose.size(); ++p) {
-        const uint8_t fromMask = from.mask[p];
-        const uint8_t toMask = to ? to->mask[p] : 0;
-        if ((fromMask | toMask) == 0) continue;
-        Pose& out = _pose[p];
-        // A value one side of the blend does not animate is the pose of the layers below.
-        const Pose& a = from.pose[p];
-        const Pose& b = to ? to->pose[p] : a;
-        const auto pick = [&](uint8_t channel, const auto& fromValue, const auto& toValue, const auto& below) {
-            const auto& first = (fromMask & channel) ? fromValue : below;
-            const auto& second = to ? ((toMask & channel) ? toValue : below) : first;
-            return std::pair{first, second};
-        };
-        if ((fromMask | toMask) & POSITION) {
-            const auto [x, y] = pick(POSITION, a.position, b.position, out.position);
-            out.position = Vector3::LerpUnclamped(out.position, Vector3::LerpUnclamped(x, y, blend), weight);
+void Animator::MixLayer(int layer, pose::Scratch& scratch, float blend, float weight) const {
+    // Plain pointers: the stores below would otherwise make the compiler reload every vector.
+    pose::PartPose* poses = scratch.pose.data();
+    const pose::PartPose* froms = scratch.from.data();
+    const pose::PartPose* tos = scratch.to.data();
+    float* mixed = scratch.mixed.channels[0].v;
+    const Move* moves = _moves.data();
+    const size_t end = _layerFirstMove[static_cast<size_t>(layer) + 1];
+    for (size_t m = _layerFirstMove[static_cast<size_t>(layer)]; m < end; ++m) {
+        const Move move = moves[m];
+        float* out = poses[move.part].channels[move.channel].v;
+        const float* from = froms[move.part].channels[move.channel].v;
+        const float* to = tos[move.part].channels[move.channel].v;
+        if (weight >= 1.0f) {
+            pose::Mix(move.channel, from, to, blend, out);
+            continue;
         }
-        if ((fromMask | toMask) & ROTATION) {
-            const auto [x, y] = pick(ROTATION, a.rotation, b.rotation, out.rotation);
-            out.rotation = pose::Blend(out.rotation, pose::Blend(x, y, blend), weight);
-        }
-        if ((fromMask | toMask) & SCALE) {
-            const auto [x, y] = pick(SCALE, a.scale, b.scale, out.scale);
-            out.scale = Vector3::LerpUnclamped(out.scale, Vector3::LerpUnclamped(x, y, blend), weight);
-        }
+        pose::Mix(move.channel, from, to, blend, mixed);
+        pose::Mix(move.channel, out, mixed, weight, out);
     }
 }
 
-void Animator::EvaluatePose() {
-    for (size_t p = 0; p < _parts.size(); ++p) _pose[p] = _parts[p].rest;
+void Animator::EvaluatePose(pose::Scratch& scratch) const {
+    for (size_t p = 0; p < _parts.size(); ++p) scratch.pose[p] = _parts[p].rest;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const LayerPlay& play = _layers[static_cast<size_t>(layer)];
         const float weight = GetLayerWeight(layer);
         if (weight <= 0.0f) continue;
-        SampleState(layer, play.current, play.currentTime, _from);
-        if (play.next < 0) {
-            MixLayer(_from, nullptr, 0.0f, weight);
+        if (play.next < 0 && weight >= 1.0f) {
+            SampleState(layer, play.current, play.currentTime, scratch, scratch.pose.data());
             continue;
         }
-        SampleState(layer, play.next, play.nextTime, _to);
-        MixLayer(_from, &_to, std::clamp(play.blend / play.blendDuration, 0.0f, 1.0f), weight);
+        SampleState(layer, play.current, play.currentTime, scratch, scratch.from.data());
+        const bool blending = play.next >= 0;
+        SampleState(layer, blending ? play.next : play.current, blending ? play.nextTime : play.currentTime, scratch,
+                    scratch.to.data());
+        MixLayer(layer, scratch, blending ? std::clamp(play.blend / play.blendDuration, 0.0f, 1.0f) : 0.0f, weight);
     }
 }
 
-void Animator::WritePose() {
+void Animator::WritePose(const pose::Scratch& scratch) {
     for (size_t p = 0; p < _parts.size(); ++p) {
         Part& part = _parts[p];
         if (!part.transform) continue;
@@ -480,9 +485,10 @@ void Animator::WritePose() {
             part.transform = nullptr;  // the part was destroyed: the others go on
             continue;
         }
-        if (part.channels & POSITION) part.transform->SetLocalPosition(_pose[p].position);
-        if (part.channels & ROTATION) part.transform->SetLocalRotation(_pose[p].rotation);
-        if (part.channels & SCALE) part.transform->SetLocalScale(_pose[p].scale);
+        const pose::PartPose& pose = scratch.pose[p];
+        if (part.channels & pose::Bit(pose::POSITION)) part.transform->SetLocalPosition(pose.channels[pose::POSITION].ToVector3());
+        if (part.channels & pose::Bit(pose::ROTATION)) part.transform->SetLocalRotation(pose.channels[pose::ROTATION].ToQuaternion());
+        if (part.channels & pose::Bit(pose::SCALE)) part.transform->SetLocalScale(pose.channels[pose::SCALE].ToVector3());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorHash.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/PoseMath.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class AnimationClip;
 class StateMachineBehaviour;
 template <class C>
 class TypeBuilder;
@@ -68,6 +70,7 @@ public:
     // Back to the default states, the parts found and their rest poses read again.
     void Rebind();
     // One animation step: the state machines with their behaviours and events, then the pose.
+    // The animation service makes one every frame; a disabled animator can be stepped by hand.
     void Step(float seconds);
 
     void Awake() override;
@@ -77,7 +80,9 @@ public:
     static void Describe(TypeBuilder<Animator>& t);
 
 private:
-    enum Channel : uint8_t { POSITION = 1, ROTATION = 2, SCALE = 4 };
+    friend class AnimationService;
+
+    void Step(float seconds, pose::Scratch& scratch);
 
     struct ParameterValue {
         float f = 0.0f;
@@ -94,26 +99,18 @@ private:
         float weight = 1.0f;
         bool entered = false;
     };
-    struct Pose {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
     struct Part {
         Transform* transform = nullptr;  // null once its object is gone
         const Object* object = nullptr;
         Handle handle;
-        uint8_t channels = 0;
-        Pose rest;
+        uint8_t channels = 0;  // bits of the pose::Channel values any clip moves
+        pose::PartPose rest;
     };
     struct StateBinding {
-        size_t firstTrack = 0;  // into _trackParts
+        size_t firstTrack = 0;  // into _tracks
+        size_t trackCount = 0;
         size_t firstBehaviour = 0;
         size_t behaviourCount = 0;
-    };
-    struct Scratch {
-        std::vector<Pose> pose;
-        std::vector<uint8_t> mask;
     };
 
     void SetFloat(int id, float value, const std::string* name);
@@ -131,6 +128,7 @@ private:
     void MakeBehaviours();
     void BindParts();
     int BindPart(const std::string& path);
+    void BindTracks(const AnimationClip& clip);
 
     const AnimatorState& StateOf(int layer, int state) const;
     const StateBinding& BindingOf(int layer, int state) const { return _states[_layerFirstState[layer] + state]; }
@@ -146,10 +144,11 @@ private:
     bool Passes(const StateTransition& transition, float previousNormalized, float normalized) const;
     void StartTransition(int layer, const StateTransition& transition);
 
-    void EvaluatePose();
-    void SampleState(int layer, int state, float time, Scratch& into) const;
-    void MixLayer(const Scratch& from, const Scratch* to, float blend, float weight);
-    void WritePose();
+    void EvaluatePose(pose::Scratch& scratch) const;
+    void SampleState(int layer, int state, float time, const pose::Scratch& scratch, pose::PartPose* into) const;
+    // The pose so far towards `from` blended into `to`, by the layer's weight.
+    void MixLayer(int layer, pose::Scratch& scratch, float blend, float weight) const;
+    void WritePose(const pose::Scratch& scratch);
 
     AnimatorController* _controller = nullptr;
     float _speed = 1.0f;
@@ -163,11 +162,21 @@ private:
     std::vector<size_t> _layerFirstState;
     std::vector<StateBinding> _states;
     std::vector<std::unique_ptr<StateMachineBehaviour>> _behaviours;
-    std::vector<int> _trackParts;  // the part of every track of every state's clip, -1 when missing
+    // A clip track found on the model: where its value lies in a baked frame, and what it moves.
+    struct TrackBinding {
+        uint32_t offset = 0;
+        uint16_t part = 0;
+        uint8_t channel = 0;  // a pose::Channel
+    };
+    std::vector<TrackBinding> _tracks;  // every state's, a state's side by side
+    // What any clip of a layer moves, each layer's side by side from _layerFirstMove.
+    struct Move {
+        uint16_t part = 0;
+        uint8_t channel = 0;  // a pose::Channel
+    };
+    std::vector<Move> _moves;
+    std::vector<size_t> _layerFirstMove;  // one past the last layer too
     std::vector<Part> _parts;
-    std::vector<Pose> _pose;
-    Scratch _from;
-    Scratch _to;
     mutable std::vector<int> _warned;
 };
 
