@@ -29,6 +29,9 @@ const char* KindName(Kind kind) {
     return "";
 }
 
+// Whole passes a looping state's time drops once it has played this many.
+constexpr float LONG_PLAY_PASSES = 4096.0f;
+
 // An empty state, or one whose clip has no length, counts one second per pass.
 float PassLength(const AnimatorState& state) {
     return state.clip && state.clip->Length() > 0.0f ? state.clip->Length() : 1.0f;
@@ -165,7 +168,8 @@ float Animator::GetLayerWeight(int layer) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (layer > 0 && layer < LayerCount()) _layers[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+    if (layer <= 0 || layer >= LayerCount() || std::isnan(weight)) return;
+    _layers[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 // ---- binding ----------------------------------------------------------------------------
@@ -288,7 +292,8 @@ void Animator::Step(float seconds, pose::Scratch& scratch) {
     if (!_playing) return;
     _stepping = true;
     if (!_partsBound) BindParts();
-    const float dt = std::max(0.0f, seconds * _speed);
+    const float scaled = seconds * _speed;
+    const float dt = std::isfinite(scaled) ? std::max(0.0f, scaled) : 0.0f;  // a bad speed holds the pose
     for (int layer = 0; layer < LayerCount(); ++layer) StepLayer(layer, dt);
     scratch.Fit(_parts.size());
     EvaluatePose(scratch);
@@ -331,6 +336,10 @@ void Animator::StepLayer(int layer, float dt) {
 }
 
 void Animator::Advance(int layer, int state, float& time, float dt) {
+    const AnimationClip* clip = StateOf(layer, state).clip;
+    if (clip && clip->Loops() && time > LONG_PLAY_PASSES * clip->Length()) {
+        time -= LONG_PLAY_PASSES * clip->Length();  // a state looped for days keeps its time precise
+    }
     const float before = time;
     time += dt * StateOf(layer, state).speed;
     FireEvents(state, layer, before, time);

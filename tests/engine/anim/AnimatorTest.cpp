@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,29 @@ TEST_F(AnimatorTest, BrokenControllersAndClipsAreRefusedByName) {
         EXPECT_EQ(error.rfind(path, 0), 0u) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, BadNumbersFromCodeHoldThePose) {
+    _animator->SetBool("Look", true);
+    _animator->Step(0.0f);
+    _animator->SetSpeed(std::numeric_limits<float>::quiet_NaN());
+    _animator->SetLayerWeight(1, std::numeric_limits<float>::quiet_NaN());
+    _animator->Step(0.1f);
+    _animator->SetSpeed(std::numeric_limits<float>::infinity());
+    _animator->Step(0.1f);
+    EXPECT_FLOAT_EQ(_animator->GetLayerWeight(1), 0.5f);
+    EXPECT_TRUE(Near(Part("Body/Head").LocalRotation(), Quaternion::Euler(0, 20, 0)));
+    EXPECT_TRUE(std::isfinite(Part("Body").LocalPosition().y));
+
+    _animator->SetSpeed(1.0f);
+    for (int i = 0; i < 3; ++i) _animator->Step(5000.0f);  // days of idling in a few steps
+    EXPECT_EQ(State(), Animator::StringToHash("Idle"));
+    EXPECT_LT(_animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 10000.0f) << "whole passes are dropped";
+    EXPECT_TRUE(std::isfinite(Part("Body").LocalPosition().y));
 }
 
 }  // namespace
