@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationService.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/object/Component.h"
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
@@ -36,6 +37,24 @@ void AnimationService::Animate(float seconds) {
     if (_holes > 0) {
         std::erase(_animators, nullptr);
         _holes = 0;
+    }
+}
+
+void AnimationService::AddAfterAnimation(Component& owner, std::function<void()> step) {
+    _afterSteps.push_back({Ref<Component>(&owner), std::move(step)});
+}
+
+void AnimationService::RemoveAfterAnimation(const Component& owner) {
+    std::erase_if(_afterSteps, [&](const AfterStep& s) { return s.owner.Get() == &owner; });
+}
+
+void AnimationService::AfterAnimation() {
+    std::erase_if(_afterSteps, [](const AfterStep& s) { return !s.owner; });
+    // A step may add or remove others: walk a copy.
+    const std::vector<AfterStep> steps = _afterSteps;
+    for (const AfterStep& s : steps) {
+        Component* owner = s.owner.Get();
+        if (owner && owner->IsActiveAndEnabled()) s.step();
     }
 }
 

@@ -316,3 +316,37 @@ TEST_F(AnimatorTest, BadNumbersFromCodeHoldThePose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turns the head a little further than the animation put it, the way a look-at would.
+class HeadNudge : public Component {
+public:
+    float seen = 0.0f;
+    void Awake() override {
+        AnimationService::Current()->AddAfterAnimation(*this, [this] {
+            Transform& head = *GetTransform().Find("Body/Head");
+            seen = head.LocalEulerAngles().y;
+            head.SetLocalRotation(head.LocalRotation() * Quaternion::Euler(0, 5, 0));
+        });
+    }
+};
+
+TEST_F(AnimatorTest, AfterAnimationStepsSeeTheAnimatedPose) {
+    auto& nudge = _pup->AddComponent<HeadNudge>();
+    _animator->SetEnabled(true);
+    _animator->SetBool("Look", true);
+    _animator->SetLayerWeight(1, 1.0f);
+    Frames(2);
+    EXPECT_NEAR(nudge.seen, 40.0f, 0.2f) << "the step runs after the pose of this frame";
+    EXPECT_TRUE(Near(Part("Body/Head").LocalRotation(), Quaternion::Euler(0, 45, 0)));
+
+    nudge.SetEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(Near(Part("Body/Head").LocalRotation(), Quaternion::Euler(0, 40, 0))) << "a disabled owner's step waits";
+    Rt().Destroy(nudge);
+    Frames(2);
+    EXPECT_TRUE(Near(Part("Body/Head").LocalRotation(), Quaternion::Euler(0, 40, 0)));
+}
+
+}  // namespace
