@@ -65,6 +65,7 @@ void Animator::SetController(AnimatorController* controller) {
 }
 
 void Animator::Rebind() {
+    _restPoses.clear();
     if (_stepping) {
         _reapplyAfterStep = true;
     } else {
@@ -227,9 +228,15 @@ int Animator::BindPart(const std::string& path) {
     part.transform = transform;
     part.object = &transform->Owner();
     part.handle = transform->Owner().GetHandle();
-    part.rest.channels[pose::POSITION] = pose::Value4::From(transform->LocalPosition());
-    part.rest.channels[pose::ROTATION] = pose::Value4::From(transform->LocalRotation());
-    part.rest.channels[pose::SCALE] = pose::Value4::From(transform->LocalScale());
+    const auto kept = std::find_if(_restPoses.begin(), _restPoses.end(), [&](const auto& r) { return r.first == part.handle; });
+    if (kept != _restPoses.end()) {
+        part.rest = kept->second;
+    } else {
+        part.rest.channels[pose::POSITION] = pose::Value4::From(transform->LocalPosition());
+        part.rest.channels[pose::ROTATION] = pose::Value4::From(transform->LocalRotation());
+        part.rest.channels[pose::SCALE] = pose::Value4::From(transform->LocalScale());
+        _restPoses.emplace_back(part.handle, part.rest);
+    }
     _parts.push_back(part);
     return static_cast<int>(_parts.size() - 1);
 }

@@ -67,7 +67,8 @@ public:
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
-    // Back to the default states, the parts found and their rest poses read again.
+    // Back to the default states, with the parts found and their rest poses read again from how
+    // they stand now. (A new controller keeps the rest poses first read.)
     void Rebind();
     // One animation step: the state machines with their behaviours and events, then the pose.
     // The animation service makes one every frame; a disabled animator can be stepped by hand.
@@ -177,6 +178,8 @@ private:
     std::vector<Move> _moves;
     std::vector<size_t> _layerFirstMove;  // one past the last layer too
     std::vector<Part> _parts;
+    // The pose of every part as it stood before any controller moved it, kept across controllers.
+    std::vector<std::pair<Handle, pose::PartPose>> _restPoses;
     mutable std::vector<int> _warned;
 };
 

@@ -241,6 +241,23 @@ TEST_F(AnimatorTest, APartTheModelLacksIsReportedWhenTheControllerMeetsIt) {
     EXPECT_FLOAT_EQ(Part("Body").LocalPosition().y, 2.0f) << "the parts it has still move";
 }
 
+TEST_F(AnimatorTest, AnotherControllerKeepsTheRestPose) {
+    auto* pup = _animator->Controller();
+    _animator->Step(0.0f);
+    _animator->SetBool("Sit", true);
+    _animator->Step(0.0f);
+    _animator->Step(0.5f);
+    ASSERT_FLOAT_EQ(Part("Body/Tail").LocalScale().y, 2.0f);
+    _animator->SetController(Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/winged.json"));
+    _animator->Step(0.1f);
+    EXPECT_FLOAT_EQ(Part("Body/Tail").LocalScale().y, 2.0f) << "what the new controller does not move stays put";
+    _animator->SetController(pup);
+    _animator->Step(0.0f);
+    EXPECT_EQ(State(), Animator::StringToHash("Idle"));
+    EXPECT_FLOAT_EQ(Part("Body/Tail").LocalScale().y, 1.0f) << "the tail's rest is the model's, not the sitting pose";
+    EXPECT_FALSE(_animator->GetBool("Sit")) << "parameters start over";
+}
+
 TEST_F(AnimatorTest, ADestroyedPartIsLeftOutAndTheRestGoOn) {
     _animator->Step(0.0f);
     _animator->SetBool("Sit", true);
