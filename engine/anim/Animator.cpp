@@ -269,6 +269,27 @@ void Animator::BindParts() {
         }
         _layerFirstMove.push_back(_moves.size());
     }
+    FlagMoves();
+}
+
+void Animator::FlagMoves() {
+    _moveFlags.clear();
+    for (size_t l = 0; l < _layers.size(); ++l) {
+        const size_t firstMove = _layerFirstMove[l];
+        const size_t moveCount = _layerFirstMove[l + 1] - firstMove;
+        for (size_t s = _layerFirstState[l]; s < (l + 1 < _layers.size() ? _layerFirstState[l + 1] : _states.size()); ++s) {
+            StateBinding& state = _states[s];
+            state.firstMoveFlag = _moveFlags.size();
+            _moveFlags.resize(_moveFlags.size() + moveCount, 0);
+            for (size_t t = 0; t < state.trackCount; ++t) {
+                const TrackBinding& track = _tracks[state.firstTrack + t];
+                for (size_t m = 0; m < moveCount; ++m) {
+                    const Move& move = _moves[firstMove + m];
+                    if (move.part == track.part && move.channel == track.channel) _moveFlags[state.firstMoveFlag + m] = 1;
+                }
+            }
+        }
+    }
 }
 
 void Animator::BindTracks(const AnimationClip& clip) {
@@ -350,6 +371,7 @@ void Animator::Advance(int layer, int state, float& time, float dt) {
     const float before = time;
     time += dt * StateOf(layer, state).speed;
     FireEvents(state, layer, before, time);
+    if (BindingOf(layer, state).behaviourCount == 0) return;
     const AnimatorStateInfo info = InfoOf(layer, state, time);
     ForEachBehaviour(layer, state, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
 }
@@ -437,9 +459,7 @@ void Animator::StartTransition(int layer, const StateTransition& transition) {
 
 // ---- the pose ---------------------------------------------------------------------------
 
-void Animator::SampleState(int layer, int state, float time, const pose::Scratch& scratch, pose::PartPose* into) const {
-    // What the clip does not move stays as the layers below left it.
-    std::copy_n(scratch.pose.begin(), _parts.size(), into);
+void Animator::SampleState(int layer, int state, float time, pose::PartPose* into) const {
     const AnimationClip* clip = StateOf(layer, state).clip;
     if (!clip) return;
     float blend = 0.0f;
@@ -453,19 +473,21 @@ void Animator::SampleState(int layer, int state, float time, const pose::Scratch
     }
 }
 
-void Animator::MixLayer(int layer, pose::Scratch& scratch, float blend, float weight) const {
+void Animator::MixLayer(int layer, int fromState, int toState, pose::Scratch& scratch, float blend, float weight) const {
     // Plain pointers: the stores below would otherwise make the compiler reload every vector.
     pose::PartPose* poses = scratch.pose.data();
     const pose::PartPose* froms = scratch.from.data();
-    const pose::PartPose* tos = scratch.to.data();
+    const pose::PartPose* tos = fromState == toState ? froms : scratch.to.data();
+    const uint8_t* fromMoves = _moveFlags.data() + BindingOf(layer, fromState).firstMoveFlag;
+    const uint8_t* toMoves = _moveFlags.data() + BindingOf(layer, toState).firstMoveFlag;
     float* mixed = scratch.mixed.channels[0].v;
-    const Move* moves = _moves.data();
-    const size_t end = _layerFirstMove[static_cast<size_t>(layer) + 1];
-    for (size_t m = _layerFirstMove[static_cast<size_t>(layer)]; m < end; ++m) {
+    const Move* moves = _moves.data() + _layerFirstMove[static_cast<size_t>(layer)];
+    const size_t count = _layerFirstMove[static_cast<size_t>(layer) + 1] - _layerFirstMove[static_cast<size_t>(layer)];
+    for (size_t m = 0; m < count; ++m) {
         const Move move = moves[m];
         float* out = poses[move.part].channels[move.channel].v;
-        const float* from = froms[move.part].channels[move.channel].v;
-        const float* to = tos[move.part].channels[move.channel].v;
+        const float* from = fromMoves[m] ? froms[move.part].channels[move.channel].v : out;
+        const float* to = toMoves[m] ? tos[move.part].channels[move.channel].v : out;
         if (weight >= 1.0f) {
             pose::Mix(move.channel, from, to, blend, out);
             continue;
@@ -482,14 +504,17 @@ void Animator::EvaluatePose(pose::Scratch& scratch) const {
         const float weight = GetLayerWeight(layer);
         if (weight <= 0.0f) continue;
         if (play.next < 0 && weight >= 1.0f) {
-            SampleState(layer, play.current, play.currentTime, scratch, scratch.pose.data());
+            // What the clip does not move stays as the layers below left it.
+            SampleState(layer, play.current, play.currentTime, scratch.pose.data());
             continue;
         }
-        SampleState(layer, play.current, play.currentTime, scratch, scratch.from.data());
-        const bool blending = play.next >= 0;
-        SampleState(layer, blending ? play.next : play.current, blending ? play.nextTime : play.currentTime, scratch,
-                    scratch.to.data());
-        MixLayer(layer, scratch, blending ? std::clamp(play.blend / play.blendDuration, 0.0f, 1.0f) : 0.0f, weight);
+        SampleState(layer, play.current, play.currentTime, scratch.from.data());
+        if (play.next < 0) {
+            MixLayer(layer, play.current, play.current, scratch, 0.0f, weight);
+            continue;
+        }
+        SampleState(layer, play.next, play.nextTime, scratch.to.data());
+        MixLayer(layer, play.current, play.next, scratch, std::clamp(play.blend / play.blendDuration, 0.0f, 1.0f), weight);
     }
 }
 

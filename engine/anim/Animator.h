@@ -110,6 +110,7 @@ private:
     struct StateBinding {
         size_t firstTrack = 0;  // into _tracks
         size_t trackCount = 0;
+        size_t firstMoveFlag = 0;  // into _moveFlags: which of its layer's moves the state's clip makes
         size_t firstBehaviour = 0;
         size_t behaviourCount = 0;
     };
@@ -130,6 +131,7 @@ private:
     void BindParts();
     int BindPart(const std::string& path);
     void BindTracks(const AnimationClip& clip);
+    void FlagMoves();
 
     const AnimatorState& StateOf(int layer, int state) const;
     const StateBinding& BindingOf(int layer, int state) const { return _states[_layerFirstState[layer] + state]; }
@@ -146,9 +148,10 @@ private:
     void StartTransition(int layer, const StateTransition& transition);
 
     void EvaluatePose(pose::Scratch& scratch) const;
-    void SampleState(int layer, int state, float time, const pose::Scratch& scratch, pose::PartPose* into) const;
-    // The pose so far towards `from` blended into `to`, by the layer's weight.
-    void MixLayer(int layer, pose::Scratch& scratch, float blend, float weight) const;
+    void SampleState(int layer, int state, float time, pose::PartPose* into) const;
+    // The pose so far towards the state sampled into `from` blended into the one in `to`, by the
+    // layer's weight; what a state does not move counts as the pose so far.
+    void MixLayer(int layer, int fromState, int toState, pose::Scratch& scratch, float blend, float weight) const;
     void WritePose(const pose::Scratch& scratch);
 
     AnimatorController* _controller = nullptr;
@@ -177,6 +180,7 @@ private:
     };
     std::vector<Move> _moves;
     std::vector<size_t> _layerFirstMove;  // one past the last layer too
+    std::vector<uint8_t> _moveFlags;
     std::vector<Part> _parts;
     // The pose of every part as it stood before any controller moved it, kept across controllers.
     std::vector<std::pair<Handle, pose::PartPose>> _restPoses;
