@@ -205,9 +205,9 @@ void Animator::MakeBehaviours() {
         for (size_t s = 0; s < states.size(); ++s) {
             StateBinding& binding = _states[_layerFirstState[l] + s];
             binding.firstBehaviour = _behaviours.size();
-            for (const BehaviourSpec& spec : states[s].behaviours) {
+            for (const BehaviourDefinition& definition : states[s].behaviours) {
                 try {
-                    _behaviours.push_back(spec.Create(ctx));
+                    _behaviours.push_back(definition.Create(ctx));
                     ctx.ResolveReferences();
                 } catch (const ContentError& e) {
                     platform::Log::Error(e.what());  // read once already at load; only a changed asset gets here
@@ -416,24 +416,17 @@ bool Animator::Passes(const StateTransition& transition, float previousNormalize
     return true;
 }
 
-bool Animator::TryTransitions(int layer, float previousNormalized) {
+void Animator::TryTransitions(int layer, float previousNormalized) {
     const LayerPlay& play = _layers[static_cast<size_t>(layer)];
     const float normalized = InfoOf(layer, play.current, play.currentTime).normalizedTime;
     const AnimatorLayer& definition = _playing->Layers()[static_cast<size_t>(layer)];
     for (const StateTransition& t : definition.anyStateTransitions) {
         if (t.destination == play.current && !t.canTransitionToSelf) continue;
-        if (Passes(t, previousNormalized, normalized)) {
-            StartTransition(layer, t);
-            return true;
-        }
+        if (Passes(t, previousNormalized, normalized)) return StartTransition(layer, t);
     }
     for (const StateTransition& t : StateOf(layer, play.current).transitions) {
-        if (Passes(t, previousNormalized, normalized)) {
-            StartTransition(layer, t);
-            return true;
-        }
+        if (Passes(t, previousNormalized, normalized)) return StartTransition(layer, t);
     }
-    return false;
 }
 
 void Animator::StartTransition(int layer, const StateTransition& transition) {

@@ -143,7 +143,8 @@ private:
     void FireEvents(int state, int layer, float from, float to);
     template <class Hook>
     void ForEachBehaviour(int layer, int state, Hook hook);
-    bool TryTransitions(int layer, float previousNormalized);
+    // Takes the first transition that holds: any-state ones first, then the current state's.
+    void TryTransitions(int layer, float previousNormalized);
     bool Passes(const StateTransition& transition, float previousNormalized, float normalized) const;
     void StartTransition(int layer, const StateTransition& transition);
 

@@ -42,7 +42,7 @@ int FindState(const AnimatorLayer& layer, const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<StateMachineBehaviour> BehaviourSpec::Create(LoadContext& ctx) const {
+std::unique_ptr<StateMachineBehaviour> BehaviourDefinition::Create(LoadContext& ctx) const {
     std::unique_ptr<Object> created = type->create();
     if (!dynamic_cast<StateMachineBehaviour*>(created.get())) ctx.Fail("\"" + type->name + "\" is not a state behaviour type");
     std::unique_ptr<StateMachineBehaviour> behaviour(static_cast<StateMachineBehaviour*>(created.release()));
@@ -192,18 +192,18 @@ TransitionCondition AnimatorController::ReadCondition(const Json& value, LoadCon
     return c;
 }
 
-BehaviourSpec AnimatorController::ReadBehaviour(const Json& value, LoadContext& ctx) const {
+BehaviourDefinition AnimatorController::ReadBehaviour(const Json& value, LoadContext& ctx) const {
     const Json* typeName = json::Member(value, "type");
     if (!typeName || !typeName->is_string()) ctx.Fail("a state behaviour needs a \"type\"");
     const std::string name = typeName->get<std::string>();
-    BehaviourSpec spec;
-    spec.type = TypeRegistry::Instance().Find(name);
-    if (!spec.type || !spec.type->create || spec.type->isComponent || spec.type->isAsset) {
+    BehaviourDefinition definition;
+    definition.type = TypeRegistry::Instance().Find(name);
+    if (!definition.type || !definition.type->create || definition.type->isComponent || definition.type->isAsset) {
         ctx.Fail("\"" + name + "\" is not a state behaviour type");
     }
-    spec.fields = std::make_shared<const Json>(value);
-    spec.Create(ctx);  // refuses bad fields now rather than when an animator meets the controller
-    return spec;
+    definition.fields = std::make_shared<const Json>(value);
+    definition.Create(ctx);  // refuses bad fields now rather than when an animator meets the controller
+    return definition;
 }
 
 BW_REGISTER_TYPE(AnimatorController)

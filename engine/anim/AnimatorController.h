@@ -42,7 +42,7 @@ struct StateTransition {
 };
 
 // A behaviour on a state, made anew for every animator from its type and fields.
-struct BehaviourSpec {
+struct BehaviourDefinition {
     const TypeInfo* type = nullptr;
     std::shared_ptr<const Json> fields;
 
@@ -56,7 +56,7 @@ struct AnimatorState {
     const AnimationClip* clip = nullptr;  // null: an empty state that holds the pose
     float speed = 1.0f;
     std::vector<StateTransition> transitions;
-    std::vector<BehaviourSpec> behaviours;
+    std::vector<BehaviourDefinition> behaviours;
 };
 
 struct AnimatorLayer {
@@ -95,7 +95,7 @@ private:
     StateTransition ReadTransition(const Json& value, const AnimatorLayer& layer, bool fromAnyState,
                                    LoadContext& ctx) const;
     TransitionCondition ReadCondition(const Json& value, LoadContext& ctx) const;
-    BehaviourSpec ReadBehaviour(const Json& value, LoadContext& ctx) const;
+    BehaviourDefinition ReadBehaviour(const Json& value, LoadContext& ctx) const;
 
     std::vector<AnimatorParameter> _parameters;
     std::vector<AnimatorLayer> _layers;
