@@ -71,25 +71,7 @@ void WiredEventBase::ReadBindings(WiredEventBase& event, const Json& value, Load
             }
         }
         Binding& binding = event._bindings[i];
-        const std::string& typeName = RequireText(call, "component", ctx);
-        binding.component = TypeRegistry::Instance().Find(typeName);
-        if (!binding.component || !binding.component->isComponent) ctx.Fail("\"" + typeName + "\" is not a component type");
-        const std::string& methodName = RequireText(call, "method", ctx);
-        binding.method = binding.component->FindMethod(methodName);
-        if (!binding.method) ctx.Fail(typeName + " has no wired method \"" + methodName + "\"");
-
-        const Json* args = json::Member(call, "args");
-        const size_t arity = binding.method->params.size();
-        if (args) {
-            content::RequireArray(*args, ctx);
-            if (args->size() != arity) ctx.Fail(methodName + " takes " + std::to_string(arity) + " arguments");
-            binding.args.resize(arity);
-            for (size_t a = 0; a < arity; ++a) binding.args[a] = ReadConstant(binding.method->params[a], (*args)[a], ctx, binding, a);
-        } else if (arity != 0 && arity != payloadCount) {
-            ctx.Fail(methodName + " takes " + std::to_string(arity) + " arguments; give them in \"args\"");
-        } else {
-            binding.passPayload = arity != 0;
-        }
+        ReadCall(binding, call, ctx, payloadCount);
         RequireText(call, "target", ctx);
         content::ReadReference(call["target"], ctx, &TargetObject,
                                [&binding](Object* o) { binding.target = Ref<GameObject>(dynamic_cast<GameObject*>(o)); },
@@ -97,20 +79,44 @@ void WiredEventBase::ReadBindings(WiredEventBase& event, const Json& value, Load
     }
 }
 
+void WiredEventBase::ReadCall(Binding& binding, const Json& call, LoadContext& ctx, size_t payloadCount) {
+    const std::string& typeName = RequireText(call, "component", ctx);
+    binding.component = TypeRegistry::Instance().Find(typeName);
+    if (!binding.component || !binding.component->isComponent) ctx.Fail("\"" + typeName + "\" is not a component type");
+    const std::string& methodName = RequireText(call, "method", ctx);
+    binding.method = binding.component->FindMethod(methodName);
+    if (!binding.method) ctx.Fail(typeName + " has no wired method \"" + methodName + "\"");
+
+    const Json* args = json::Member(call, "args");
+    const size_t arity = binding.method->params.size();
+    if (args) {
+        content::RequireArray(*args, ctx);
+        if (args->size() != arity) ctx.Fail(methodName + " takes " + std::to_string(arity) + " arguments");
+        binding.args.resize(arity);
+        for (size_t a = 0; a < arity; ++a) binding.args[a] = ReadConstant(binding.method->params[a], (*args)[a], ctx, binding, a);
+    } else if (arity != 0 && arity != payloadCount) {
+        ctx.Fail(methodName + " takes " + std::to_string(arity) + " arguments; give them in \"args\"");
+    } else {
+        binding.passPayload = arity != 0;
+    }
+}
+
 void WiredEventBase::InvokeBindings(std::span<const Value> payload) const {
     // A call may change this list (a screen rebuilding itself): walk a copy.
     const std::vector<Binding> bindings = _bindings;
     for (const Binding& binding : bindings) {
-        GameObject* target = binding.target.Get();
-        if (!target) continue;
-        for (const auto& c : target->Components()) {
-            if (!binding.component->isInstance(*c)) continue;
-            binding.method->invoke(*c, binding.passPayload ? payload : std::span<const Value>(binding.args));
-            break;
-        }
+        if (GameObject* target = binding.target.Get()) Call(binding, *target, payload);
     }
     const auto listeners = _listeners;
     for (const auto& listener : listeners) listener(payload);
+}
+
+void WiredEventBase::Call(const Binding& binding, GameObject& target, std::span<const Value> payload) {
+    for (const auto& c : target.Components()) {
+        if (!binding.component->isInstance(*c)) continue;
+        binding.method->invoke(*c, binding.passPayload ? payload : std::span<const Value>(binding.args));
+        return;
+    }
 }
 
 }  // namespace engine

@@ -35,6 +35,11 @@ public:
 
     // Reads a list of {"target", "component", "method", "args"} from content.
     static void ReadBindings(WiredEventBase& event, const Json& value, LoadContext& ctx, size_t payloadCount);
+    // Reads the "component", "method" and "args" of one call; its target is the caller's to read
+    // (an animation event names a part of the model instead of an object of the file).
+    static void ReadCall(Binding& binding, const Json& call, LoadContext& ctx, size_t payloadCount);
+    // Calls the binding's method on the first component of its type on target, if there is one.
+    static void Call(const Binding& binding, GameObject& target, std::span<const Value> payload);
 
 protected:
     void InvokeBindings(std::span<const Value> payload) const;
