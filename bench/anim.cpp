@@ -9,6 +9,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,8 @@ constexpr float DT = 1.0f / 60.0f;
 constexpr int WARM_UP_FRAMES = 30;
 
 void BM_AnimateBlendingPups(benchmark::State& state) {
-    RuntimeOptions options;
-    options.contentRoot = std::string(BW_SOURCE_DIR) + "/tests/fixtures/content";
-    Runtime runtime(options);
+    testing_support::Harness harness({.contentRoot = std::string(BW_SOURCE_DIR) + "/tests/fixtures/content"});
+    Runtime& runtime = harness.Rt();
     auto* assets = runtime.Service<AssetDatabase>();
     auto* model = assets->Load<Template>("templates/anim_pup.json");
     auto* controller = assets->Load<AnimatorController>("anim/bench_pup.json");

@@ -1,5 +1,6 @@
 #include "engine/EngineRegistration.h"
 
+#include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/input/InputRegistration.h"
@@ -16,6 +17,7 @@ void RegisterEngine() {
     RegisterInput();
     RegisterNavigation();
     RegisterPhysics();
+    RegisterAnimation();
     RegisterAudio();
     ui::RegisterUi();
     RegisterRender();  // after the UI, which lays out and builds its quads in its own render step

@@ -200,6 +200,5 @@ void AnimationClip::CheckModel(const Json& model, LoadContext& ctx) const {
     ctx.SetField("");
 }
 
-BW_REGISTER_TYPE(AnimationClip)
 
 }  // namespace engine

@@ -59,7 +59,3 @@ void AnimationService::AfterAnimation() {
 }
 
 }  // namespace engine
-
-namespace {
-[[maybe_unused]] const bool registered = engine::RegisterService<engine::AnimationService>(30);
-}

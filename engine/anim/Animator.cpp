@@ -536,6 +536,5 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
         .Method("SetInteger", static_cast<void (Animator::*)(const std::string&, int)>(&Animator::SetInteger));
 }
 
-BW_REGISTER_TYPE(Animator)
 
 }  // namespace engine

@@ -206,6 +206,5 @@ BehaviourDefinition AnimatorController::ReadBehaviour(const Json& value, LoadCon
     return definition;
 }
 
-BW_REGISTER_TYPE(AnimatorController)
 
 }  // namespace engine

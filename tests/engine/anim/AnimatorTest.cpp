@@ -29,7 +29,6 @@ public:
     void Note(std::string what) { g_notes.push_back(Owner().Name() + ": " + what); }
     static void Describe(TypeBuilder<AnimProbe>& t) { t.Method("Note", &AnimProbe::Note); }
 };
-BW_REGISTER_TYPE(AnimProbe)
 
 class RecordingBehaviour : public StateMachineBehaviour {
 public:
@@ -43,7 +42,6 @@ private:
         g_notes.push_back(_tag + " " + what + " on layer " + std::to_string(layer) + " by " + std::to_string(GetHandle().index));
     }
 };
-BW_REGISTER_TYPE(RecordingBehaviour)
 
 int Count(const std::string& note) { return static_cast<int>(std::count(g_notes.begin(), g_notes.end(), note)); }
 
@@ -53,6 +51,8 @@ bool Near(Quaternion a, Quaternion b) { return Quaternion::Angle(a, b) < 0.2f; }
 class AnimatorTest : public testing_support::RuntimeTest {
 protected:
     AnimatorTest() {
+        RegisterType<AnimProbe>("AnimProbe");
+        RegisterType<RecordingBehaviour>("RecordingBehaviour");
         g_notes.clear();
         _pup = Spawn();
         _animator = _pup->GetComponent<Animator>();
