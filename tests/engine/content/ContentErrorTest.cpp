@@ -38,7 +38,8 @@ protected:
 
     std::string Check(const std::string& text) {
         std::ofstream(_root / "scenes/case.json") << text;
-        return CheckScene(*_runtime, "case").value_or("(accepted)");
+        const platform::Status checked = CheckScene(*_runtime, "case");
+        return checked ? "(accepted)" : checked.Message();
     }
 
     std::filesystem::path _root;

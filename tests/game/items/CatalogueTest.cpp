@@ -34,9 +34,9 @@ protected:
         options.contentRoot = std::string(BW_SOURCE_DIR) + "/content";
         _runtime = std::make_unique<engine::Runtime>(options);
         engine::AssetDatabase& assets = *_runtime->Service<engine::AssetDatabase>();
-        const auto error = assets.LoadFolder("defs/items");
-        EXPECT_FALSE(error) << *error;
-        _holder = assets.Load<game::ItemDataReferenceHolder>("defs/items/item_data_reference_holder.json");
+        const platform::Status loaded = assets.LoadFolder("defs/items");
+        EXPECT_TRUE(loaded.IsOk()) << loaded.Message();
+        _holder = assets.Load<game::ItemDataReferenceHolder>("defs/items/item_data_reference_holder.json").ValueOr(nullptr);
         _definitions = assets.All<ItemData>();
     }
 

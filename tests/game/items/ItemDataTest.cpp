@@ -25,9 +25,9 @@ protected:
         config.Activate();
     }
     std::string LoadError(const std::string& path) {
-        std::string error;
-        EXPECT_EQ(Rt().Service<engine::AssetDatabase>()->Load(path, &error), nullptr) << path;
-        return error;
+        const platform::Result<engine::Asset*> loaded = Rt().Service<engine::AssetDatabase>()->Load(path);
+        EXPECT_FALSE(loaded.IsOk()) << path;
+        return loaded.Message();
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(ItemDataTest, VariationSpriteFallsBackToTheIcon) {
 
 TEST_F(ItemDataTest, HolderFindsDefinitionsByGuidOnly) {
     auto* holder = Rt().Service<engine::AssetDatabase>()->Load<game::ItemDataReferenceHolder>(
-        "defs/items_test/holder.json");
+        "defs/items_test/holder.json").ValueOr(nullptr);
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->GetItemDataReference(Def(POOP).ItemGuid()), &Def(POOP));
     EXPECT_EQ(holder->GetItemDataReference("8E1F4A27-3B5C-4D60-9A71-B2C3D4E5F622"), nullptr);  // ordinal

@@ -58,7 +58,7 @@ protected:
     game::LoadingManager& Saves() { return *game::GameManager::Instance()->LoadingManager(); }
 
     game::ItemData& Def(const std::string& path) {
-        auto* itemData = _runtime->Service<engine::AssetDatabase>()->Load<game::ItemData>(path);
+        auto* itemData = _runtime->Service<engine::AssetDatabase>()->Load<game::ItemData>(path).ValueOr(nullptr);
         EXPECT_NE(itemData, nullptr) << path;
         return *itemData;
     }
@@ -76,7 +76,7 @@ protected:
     }
     // Counts the raises of a channel for the test's life.
     int& CountRaises(const std::string& channelPath) {
-        auto* channel = _runtime->Service<engine::AssetDatabase>()->Load<game::GameEvent>(channelPath);
+        auto* channel = _runtime->Service<engine::AssetDatabase>()->Load<game::GameEvent>(channelPath).ValueOr(nullptr);
         engine::GameObject& object = _runtime->CreateObject("Listener " + channelPath);
         _runtime->Scenes().MarkPersistent(object);
         object.SetActive(false);
