@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -70,7 +71,13 @@ template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static const FieldCodec& Get() {
         static const FieldCodec codec{"a whole number", [](void* m, const Json& v, LoadContext& ctx) {
-                                          *static_cast<E*>(m) = static_cast<E>(content::ReadInt(v, ctx));
+                                          using U = std::underlying_type_t<E>;
+                                          const int n = content::ReadInt(v, ctx);
+                                          // A number the enum cannot hold would wrap round onto another value.
+                                          content::CheckRange(n, FieldLimits{static_cast<double>(std::numeric_limits<U>::min()),
+                                                                             static_cast<double>(std::numeric_limits<U>::max())},
+                                                              ctx);
+                                          *static_cast<E*>(m) = static_cast<E>(n);
                                       }};
         return codec;
     }

@@ -1,5 +1,7 @@
 #include "engine/content/FieldLimits.h"
 
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ContentFile.h"
 #include "engine/content/LoadContext.h"
 
 #include <cmath>
@@ -17,17 +19,26 @@ std::string Number(double value) {
 }  // namespace
 
 void CheckRange(double value, const FieldLimits& limits, const LoadContext& ctx) {
-    if (value >= limits.min && value <= limits.max) return;
-    const bool bounded = std::isfinite(limits.min) && std::isfinite(limits.max);
-    const std::string range = bounded                      ? "within " + Number(limits.min) + ".." + Number(limits.max)
-                              : std::isfinite(limits.min) ? "at least " + Number(limits.min)
-                                                          : "at most " + Number(limits.max);
+    const bool aboveMin = limits.aboveMin ? value > limits.min : value >= limits.min;
+    if (aboveMin && value <= limits.max) return;
+    std::string range;
+    if (limits.aboveMin) range = "above " + Number(limits.min);
+    if (!limits.aboveMin && std::isfinite(limits.min)) range = "at least " + Number(limits.min);
+    if (std::isfinite(limits.max)) range += (range.empty() ? "at most " : " and at most ") + Number(limits.max);
     ctx.Fail(Number(value) + " is out of range: it must be " + range);
 }
 
 void CheckChoice(const std::string& name, const FieldLimits& limits, const LoadContext& ctx) {
     if (!limits.isChoice || limits.isChoice(name, ctx)) return;
     ctx.Fail("no " + limits.choiceNoun + " is called \"" + name + "\"");
+}
+
+bool IsContentFile(std::string_view path, const LoadContext& ctx) {
+    return !path.empty() && ctx.Assets() && ContentFile::Exists(ctx.Assets()->Root(), std::string(path));
+}
+
+bool IsScene(std::string_view sceneName, const LoadContext& ctx) {
+    return IsContentFile("scenes/" + std::string(sceneName) + ".json", ctx);
 }
 
 }  // namespace engine::content

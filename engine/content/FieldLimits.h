@@ -20,6 +20,7 @@ class LoadContext;
 struct FieldLimits {
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
+    bool aboveMin = false;  // the least value itself is refused too (a mass, a clip distance)
     // Text: what a name must be ("agent type") and whether a name is one. The content being
     // loaded is handed in for choices that are files under it.
     std::string choiceNoun;
@@ -29,6 +30,9 @@ struct FieldLimits {
 namespace content {
 void CheckRange(double value, const FieldLimits& limits, const LoadContext& ctx);
 void CheckChoice(const std::string& name, const FieldLimits& limits, const LoadContext& ctx);
+// Choices that are files: a path under the content being loaded, and a scene by its name.
+bool IsContentFile(std::string_view path, const LoadContext& ctx);
+bool IsScene(std::string_view sceneName, const LoadContext& ctx);
 }  // namespace content
 
 // How limits apply to a field's value, for the value types that can have them.

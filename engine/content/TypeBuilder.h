@@ -81,7 +81,7 @@ public:
         return *this;
     }
 
-    // A field content sets by name; the limits that follow it (Min, Max, Range, OneOf) are its own.
+    // A field content sets by name; the limits that follow it (Min, Max, Range, Above, OneOf) are its own.
     template <class V, class Owner>
     FieldBuilder<C, V> Field(std::string name, V Owner::*member) {
         static_assert(std::is_base_of_v<Owner, C>);
@@ -135,6 +135,7 @@ public:
     // the greatest value content may give.
     FieldBuilder& Min(double min) {
         Limits().min = min;
+        Limits().aboveMin = false;
         return *this;
     }
     FieldBuilder& Max(double max) {
@@ -142,6 +143,12 @@ public:
         return *this;
     }
     FieldBuilder& Range(double min, double max) { return Min(min).Max(max); }
+    // Greater than min, never equal to it.
+    FieldBuilder& Above(double min) {
+        Min(min);
+        Limits().aboveMin = true;
+        return *this;
+    }
     // Text: a name isChoice accepts, given as isChoice(name) or isChoice(name, ctx).
     template <class Accepts>
     FieldBuilder& OneOf(std::string noun, Accepts isChoice) {

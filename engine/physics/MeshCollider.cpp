@@ -12,6 +12,11 @@ void MeshCollider::SetMesh(std::string mesh) {
     ShapeChanged();
 }
 
+bool MeshCollider::IsMeshName(std::string_view mesh, const LoadContext& ctx) {
+    if (mesh.empty() || PrimitiveMesh(mesh)) return true;
+    return mesh.ends_with(".obj") && content::IsContentFile(mesh, ctx);
+}
+
 void MeshCollider::Load() {
     if (_mesh.empty()) {
         _shape.reset();

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class LoadContext;
 template <class C>
 class TypeBuilder;
 
@@ -45,6 +46,9 @@ public:
     static void Describe(TypeBuilder<Camera>& t);
 
 private:
+    // Refuses clip planes that would leave nothing to draw.
+    void Validate(LoadContext& ctx) const;
+
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.1f;
     float _farClipPlane = 500.0f;

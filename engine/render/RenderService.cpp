@@ -44,6 +44,10 @@ RenderService::~RenderService() {
     _offscreenWindow.reset();
 }
 
+bool RenderService::IsPrimitive(std::string_view name) {
+    return std::any_of(PRIMITIVES.begin(), PRIMITIVES.end(), [name](const auto& primitive) { return name == primitive.first; });
+}
+
 MeshId RenderService::Mesh(const std::string& name) {
     if (const auto it = _meshByName.find(name); it != _meshByName.end()) return it->second;
     MeshId id;
