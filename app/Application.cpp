@@ -152,8 +152,9 @@ platform::Status Application::CheckEveryContentFile() {
         if (platform::Status built = engine::CheckTemplate(*_runtime, *source); !built) return built;
     }
     const std::filesystem::path scenes = std::filesystem::path(_contentRoot) / "scenes";
-    if (!std::filesystem::is_regular_file(scenes / (std::string(START_SCENE) + ".json"))) {
-        return platform::Status::Failure("no start scene scenes/" + std::string(START_SCENE) + ".json in " + _contentRoot);
+    const std::string startScene = std::string(START_SCENE) + ".json";
+    if (!std::filesystem::is_regular_file(scenes / startScene)) {
+        return platform::Status::Failure("no start scene scenes/" + startScene + " in " + _contentRoot);
     }
     for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
         if (entry.path().extension() != ".json") continue;

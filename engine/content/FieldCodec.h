@@ -58,8 +58,8 @@ Asset* ReadAssetPath(const Json& value, LoadContext& ctx);
 // Refuses an asset that is not of the field's type, naming both types.
 [[noreturn]] void FailAssetType(const Asset& asset, std::type_index expected, const LoadContext& ctx);
 // Reads each element of a list under its own index, as "_field[2]", in messages.
-void ReadElements(const Json& value, LoadContext& ctx, size_t count, void (*read)(void* list, size_t i, const Json& v, LoadContext& ctx),
-                  void* list);
+using ReadElement = void (*)(void* list, size_t i, const Json& value, LoadContext& ctx);
+void ReadElements(const Json& value, LoadContext& ctx, size_t count, ReadElement read, void* list);
 void RequireArray(const Json& value, LoadContext& ctx);
 // Reads every member of a JSON object into the fields of a type; a member that names no field
 // fails, unless it is one of the reserved keys.
@@ -74,9 +74,9 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
                                           using U = std::underlying_type_t<E>;
                                           const int n = content::ReadInt(v, ctx);
                                           // A number the enum cannot hold would wrap round onto another value.
-                                          content::CheckRange(n, FieldLimits{static_cast<double>(std::numeric_limits<U>::min()),
-                                                                             static_cast<double>(std::numeric_limits<U>::max())},
-                                                              ctx);
+                                          const FieldLimits holdable{static_cast<double>(std::numeric_limits<U>::min()),
+                                                                     static_cast<double>(std::numeric_limits<U>::max())};
+                                          content::CheckRange(n, holdable, ctx);
                                           *static_cast<E*>(m) = static_cast<E>(n);
                                       }};
         return codec;
@@ -95,7 +95,8 @@ struct Codec<std::vector<V>> {
                                           content::ReadElements(
                                               v, ctx, list.size(),
                                               [](void* l, size_t i, const Json& element, LoadContext& c) {
-                                                  Codec<V>::Get().read(&(*static_cast<std::vector<V>*>(l))[i], element, c);
+                                                  auto& elements = *static_cast<std::vector<V>*>(l);
+                                                  Codec<V>::Get().read(&elements[i], element, c);
                                               },
                                               &list);
                                       }};

@@ -149,8 +149,7 @@ void FailAssetType(const Asset& asset, std::type_index expected, const LoadConte
              (wanted.empty() ? std::string("of the field's type") : "a " + wanted));
 }
 
-void ReadElements(const Json& value, LoadContext& ctx, size_t count,
-                  void (*read)(void* list, size_t i, const Json& v, LoadContext& ctx), void* list) {
+void ReadElements(const Json& value, LoadContext& ctx, size_t count, ReadElement read, void* list) {
     const std::string field = ctx.Field();
     for (size_t i = 0; i < count; ++i) {
         ctx.SetField(field + "[" + std::to_string(i) + "]");

@@ -65,7 +65,9 @@ struct LimitCheck<std::vector<E>> {
     static constexpr bool SUPPORTED = LimitCheck<E>::SUPPORTED;
 
     static void Check(const void* member, const FieldLimits& limits, const LoadContext& ctx) {
-        for (const E& element : *static_cast<const std::vector<E>*>(member)) LimitCheck<E>::Check(&element, limits, ctx);
+        for (const E& element : *static_cast<const std::vector<E>*>(member)) {
+            LimitCheck<E>::Check(&element, limits, ctx);
+        }
     }
 };
 

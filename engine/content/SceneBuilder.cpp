@@ -62,7 +62,9 @@ public:
         _ctx.SetObject(PathToBe(desc, parent));
         _ctx.SetField("");
         if (!desc.is_object()) _ctx.Fail("expected an object description, found " + json::Describe(desc));
-        if (_depth >= MAX_OBJECT_DEPTH) _ctx.Fail("objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
+        if (_depth >= MAX_OBJECT_DEPTH) {
+            _ctx.Fail("objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
+        }
         RefuseUnknownKeys(desc, OBJECT_KEYS, _ctx);
         GameObject& object = json::Member(desc, "template") ? BuildFromTemplate(desc, parent) : BuildPlain(desc, parent);
         if (const Json* id = json::Member(desc, "id")) {

@@ -45,7 +45,8 @@ RenderService::~RenderService() {
 }
 
 bool RenderService::IsPrimitive(std::string_view name) {
-    return std::any_of(PRIMITIVES.begin(), PRIMITIVES.end(), [name](const auto& primitive) { return name == primitive.first; });
+    return std::any_of(PRIMITIVES.begin(), PRIMITIVES.end(),
+                       [name](const auto& primitive) { return name == primitive.first; });
 }
 
 MeshId RenderService::Mesh(const std::string& name) {

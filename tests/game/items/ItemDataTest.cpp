@@ -95,4 +95,7 @@ TEST_F(ItemDataTest, ContentThatWouldMisplaceSavedItemsIsRefused) {
     EXPECT_NE(LoadError("defs/items_test/holder_short.json").find("1 GUIDs for 2 definitions"), std::string::npos);
     EXPECT_NE(LoadError("defs/items_test/holder_swapped.json").find("entry 0"), std::string::npos);
     EXPECT_NE(LoadError("defs/items_test/no_guid.json").find("guid"), std::string::npos);
+    EXPECT_EQ(LoadError("defs/items_test/negative_price.json"),
+              "defs/items_test/negative_price.json, field \"ItemData._colorVariations[1]._primaryPrice\": "
+              "-5 is out of range: it must be at least 0");
 }
