@@ -29,9 +29,9 @@ void MeshCollider::Load() {
         return;
     }
     const std::string file = _mesh.starts_with('/') ? _mesh : Runtime::Get().Options().contentRoot + "/" + _mesh;
-    std::string error;
-    _shape = LoadObjMesh(file, &error);
-    if (!_shape) platform::Log::Error("MeshCollider on " + Owner().Path() + ": " + error);
+    platform::Result<physics::MeshShape> loaded = LoadObjMesh(file);
+    if (!loaded) platform::Log::Error("MeshCollider on " + Owner().Path() + ": " + loaded.Message());
+    _shape = loaded ? std::optional(std::move(loaded).Value()) : std::nullopt;
 }
 
 BW_REGISTER_TYPE(MeshCollider)

@@ -56,9 +56,10 @@ MeshId RenderService::Mesh(const std::string& name) {
         if (name == primitive) id = _meshes.Primitive(type);
     }
     if (!id.IsValid()) {
-        std::string error;
-        id = _meshes.Load((std::filesystem::path(_runtime.Options().contentRoot) / name).string(), error);
-        if (!id.IsValid()) platform::Log::Warning("Mesh " + name + " cannot be drawn: " + error);
+        const platform::Result<MeshId> loaded =
+            _meshes.Load((std::filesystem::path(_runtime.Options().contentRoot) / name).string());
+        if (!loaded) platform::Log::Warning("Mesh " + name + " cannot be drawn: " + loaded.Message());
+        id = loaded.ValueOr(MeshId{});
     }
     _meshByName.emplace(name, id);
     return id;
