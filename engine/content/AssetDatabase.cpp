@@ -29,8 +29,9 @@ platform::Result<Asset*> AssetDatabase::Load(const std::string& path) {
 
 platform::Status AssetDatabase::WrongType(const Asset& asset, std::type_index expected) {
     const TypeRegistry& registry = TypeRegistry::Instance();
-    return platform::Status::Failure(asset.Path() + ": a " + registry.NameOf(typeid(asset)) + ", not a " +
-                                     registry.NameOf(expected));
+    const std::string wanted = registry.NameOf(expected);
+    return platform::Status::Failure("\"" + asset.Path() + "\" is a " + registry.NameOf(typeid(asset)) + ", not " +
+                                     (wanted.empty() ? std::string("of the type asked for") : "a " + wanted));
 }
 
 Asset& AssetDatabase::LoadOrFail(const std::string& path, const LoadContext& referrer) {

@@ -50,9 +50,11 @@ public:
         return found;
     }
 
+    // The failure for an asset that is not of the type a caller or a field asked for.
+    static platform::Status WrongType(const Asset& asset, std::type_index expected);
+
 private:
     Asset& ReadAsset(const std::string& path);
-    static platform::Status WrongType(const Asset& asset, std::type_index expected);
 
     std::string _root;
     std::map<std::string, std::unique_ptr<Asset>> _assets;

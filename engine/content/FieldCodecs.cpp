@@ -143,10 +143,7 @@ Asset* ReadAssetPath(const Json& value, LoadContext& ctx) {
 }
 
 void FailAssetType(const Asset& asset, std::type_index expected, const LoadContext& ctx) {
-    const TypeRegistry& registry = TypeRegistry::Instance();
-    const std::string wanted = registry.NameOf(expected);
-    ctx.Fail("\"" + asset.Path() + "\" is a " + registry.NameOf(typeid(asset)) + ", not " +
-             (wanted.empty() ? std::string("of the field's type") : "a " + wanted));
+    ctx.Fail(AssetDatabase::WrongType(asset, expected).Message());
 }
 
 void ReadElements(const Json& value, LoadContext& ctx, size_t count, ReadElement read, void* list) {

@@ -64,10 +64,10 @@ concept Describable = requires(TypeBuilder<T>& t) { T::Describe(t); };
 // Fills a TypeInfo from a type's Describe function:
 //   static void Describe(TypeBuilder<AudioManager>& t) {
 //       t.Field("_musicSource", &AudioManager::_musicSource)
-//           .Field("_volume", &AudioManager::_volume).Range(0, 1)
-//           .Method("PlayOneShotUI", &AudioManager::PlayOneShotUI)
-//           .Validate(&AudioManager::Validate);
+//           .Field("_maximalMusicVolume", &AudioManager::_maximalMusicVolume).Range(0, 1)
+//           .Method("PlayOneShotUI", &AudioManager::PlayOneShotUI);
 //   }
+// and, for values that only make sense together, .Validate(&Camera::Validate).
 template <class C>
 class TypeBuilder {
 public:
