@@ -154,8 +154,8 @@ void LoadingManager::Update() {
 }
 
 void LoadingManager::Describe(engine::TypeBuilder<LoadingManager>& t) {
-    t.Field("_autoSavingDelay", &LoadingManager::_autoSavingDelay)
-        .Field("_autoSavingInactiveDelay", &LoadingManager::_autoSavingInactiveDelay)
+    t.Field("_autoSavingDelay", &LoadingManager::_autoSavingDelay).Min(0)
+        .Field("_autoSavingInactiveDelay", &LoadingManager::_autoSavingInactiveDelay).Min(0)
         .Method("SavePlayer", &LoadingManager::SavePlayer)
         .Method("SaveItems", &LoadingManager::SaveItems)
         .Method("SaveInventory", &LoadingManager::SaveInventory)

@@ -214,7 +214,7 @@ void InventoryController::Raise(GameEvent* channel) {
 void InventoryController::Describe(engine::TypeBuilder<InventoryController>& t) {
     t.Field("_itemDataReferenceHolder", &InventoryController::_itemDataReferenceHolder)
         .Field("_inventoryHolder", &InventoryController::_inventoryHolder)
-        .Field("_hotbarItemsLimit", &InventoryController::_hotbarItemsLimit)
+        .Field("_hotbarItemsLimit", &InventoryController::_hotbarItemsLimit).Min(0)
         .Field("_updateHotbarUIEvent", &InventoryController::_updateHotbarUIEvent)
         .Field("_updatePetSpawnQuantity", &InventoryController::_updatePetSpawnQuantity)
         .Method("SetItemActive", &InventoryController::SetItemActive);

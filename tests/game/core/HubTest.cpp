@@ -119,10 +119,10 @@ TEST(UtilsTest, AgentTypesAreFoundByTheirExactName) {
 TEST_F(HubTest, AFontMaterialFollowsTheLanguageAndFallsBackToTheFirst) {
     ASSERT_TRUE(Services().Terms().LoadFolder(testing_support::FixtureContentRoot() + "/core_terms").IsOk());
     auto* assets = Rt().Service<engine::AssetDatabase>();
-    const auto* data = assets->Load<game::LocalizeMaterialData>("defs/core_title_materials.json");
+    const auto* data = assets->Load<game::LocalizeMaterialData>("defs/core_title_materials.json").ValueOr(nullptr);
     ASSERT_NE(data, nullptr);
-    const auto* latin = assets->Load<engine::ui::FontMaterial>("defs/core_font_latin.json");
-    const auto* bold = assets->Load<engine::ui::FontMaterial>("defs/core_font_bold.json");
+    const auto* latin = assets->Load<engine::ui::FontMaterial>("defs/core_font_latin.json").ValueOr(nullptr);
+    const auto* bold = assets->Load<engine::ui::FontMaterial>("defs/core_font_bold.json").ValueOr(nullptr);
     EXPECT_EQ(data->GetMaterial(), latin) << "English";
     ASSERT_TRUE(Services().Terms().SetCurrentLanguage("German"));
     EXPECT_EQ(data->GetMaterial(), bold);

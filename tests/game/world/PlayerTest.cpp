@@ -42,7 +42,7 @@ protected:
 
     template <class Channel>
     Channel& ChannelAt(const std::string& path) {
-        return *Rt().Service<engine::AssetDatabase>()->Load<Channel>(path);
+        return *Rt().Service<engine::AssetDatabase>()->Load<Channel>(path).Value();
     }
     // Records every hand item raised on the hand channel, and whether the previous hand item was
     // still shown at that moment.
