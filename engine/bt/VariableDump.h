@@ -46,7 +46,7 @@ nlohmann::ordered_json DumpValue(const T& value) {
         for (const auto& element : value) list.push_back(DumpValue(element));
         return list;
     } else if constexpr (requires { static_cast<bool>(value); }) {
-        return static_cast<bool>(value) ? "set" : nullptr;
+        return static_cast<bool>(value) ? nlohmann::ordered_json("set") : nlohmann::ordered_json(nullptr);
     } else {
         return "(value)";
     }
