@@ -71,10 +71,10 @@ void BehaviorTree::EnableBehavior() {
     if (!_instance) return;
     if (_paused) return Resume();
     if (_running) return;
-    Start();
+    BeginRun();
 }
 
-void BehaviorTree::Start() {
+void BehaviorTree::BeginRun() {
     _running = true;
     _status = TaskStatus::Running;
     NotifyStarted();

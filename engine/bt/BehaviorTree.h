@@ -119,7 +119,7 @@ private:
     }
     void WarnVariable(std::string_view name, const VariableBase* found);
     void Build();
-    void Start();
+    void BeginRun();
     void NotifyStarted();
 
     BehaviorTreeAsset* _tree = nullptr;
