@@ -27,6 +27,8 @@ void BehaviorTree::Describe(TypeBuilder<BehaviorTree>& t) {
 void BehaviorTree::Awake() { Build(); }
 
 void BehaviorTree::OnEnable() {
+    // A tree that disabling paused goes on where it was, whatever the start flag.
+    if (_paused) return Resume();
     if (_startWhenEnabled) EnableBehavior();
 }
 

@@ -54,6 +54,15 @@ public:
     // Swaps the tree: the old instance ends, a new one is built (and starts when enabled).
     void SetAsset(BehaviorTreeAsset* tree);
 
+    // Whether enabling the component starts the tree (true), disabling it only pauses the tree
+    // (false), and a finished tree starts again from its root on the next frame (false).
+    bool StartWhenEnabled() const { return _startWhenEnabled; }
+    void SetStartWhenEnabled(bool start) { _startWhenEnabled = start; }
+    bool PauseWhenDisabled() const { return _pauseWhenDisabled; }
+    void SetPauseWhenDisabled(bool pause) { _pauseWhenDisabled = pause; }
+    bool RestartWhenComplete() const { return _restartWhenComplete; }
+    void SetRestartWhenComplete(bool restart) { _restartWhenComplete = restart; }
+
     // Starts the tree from its root, or resumes a paused one. A start raises the started notice.
     void EnableBehavior();
     // Ends every running task; with pause, keeps them to resume later instead.

@@ -23,6 +23,7 @@ public:
 
 private:
     struct Entry {
+        size_t hash;  // of the name: code looks names up every frame
         std::string name;
         std::unique_ptr<VariableBase> variable;
     };

@@ -15,9 +15,28 @@ constexpr TaskStatus Opposite(TaskStatus status) {
 }
 }  // namespace
 
+void Composite::OnAwake() {
+    _order.resize(Children().size());
+    _watchStart.push_back(0);
+    for (Node* child : Children()) {
+        Composite* composite = child->AsComposite();
+        if (AbortsSelf(_abortType) && child->IsGuard()) {
+            _watched.push_back(child);
+        } else if (composite && AbortsLowerPriority(composite->_abortType)) {
+            composite->CollectGuards(_watched);
+        }
+        _watchStart.push_back(static_cast<uint16_t>(_watched.size()));
+    }
+}
+
+void Composite::CollectGuards(std::vector<Node*>& guards) const {
+    for (Node* child : Children()) {
+        if (child->IsGuard()) guards.push_back(child);
+    }
+}
+
 void Composite::OnStart() {
     _position = 0;
-    _order.resize(Children().size());
     std::iota(_order.begin(), _order.end(), uint16_t{0});
     if (Shuffles()) {
         Random& random = GetRandom();
@@ -28,18 +47,9 @@ void Composite::OnStart() {
     for (Node* child : Children()) Instance().Forget(*child);
 }
 
-bool Composite::GuardsChanged() {
-    for (Node* child : Children()) {
-        if (child->IsGuard() && child->Status() != TaskStatus::Inactive &&
-            Instance().Reevaluate(*child) != child->Status()) {
-            return true;
-        }
-    }
-    return false;
-}
 
 TaskStatus SequentialComposite::Tick() {
-    if (Status() == TaskStatus::Running) CheckConditionalAborts();
+    if (Status() == TaskStatus::Running && !_watched.empty()) CheckConditionalAborts();
     for (; _position < _order.size(); ++_position) {
         const TaskStatus status = Instance().Run(ChildAt(_position));
         if (status == TaskStatus::Running || status == _stopOn) return status;
@@ -49,17 +59,13 @@ TaskStatus SequentialComposite::Tick() {
 
 void SequentialComposite::CheckConditionalAborts() {
     for (size_t earlier = 0; earlier < _position && _position < _order.size(); ++earlier) {
-        if (!HasChanged(ChildAt(earlier))) continue;
-        Instance().Abort(ChildAt(_position));
-        _position = earlier;
-        return;
+        for (Node* guard : WatchedGuards(_order[earlier])) {
+            if (guard->Status() == TaskStatus::Inactive || Instance().Reevaluate(*guard) == guard->Status()) continue;
+            Instance().Abort(ChildAt(_position));
+            _position = earlier;
+            return;
+        }
     }
-}
-
-bool SequentialComposite::HasChanged(Node& earlier) {
-    if (AbortsSelf(GetAbortType()) && earlier.IsGuard()) return Instance().Reevaluate(earlier) != earlier.Status();
-    Composite* composite = earlier.AsComposite();
-    return composite && AbortsLowerPriority(composite->GetAbortType()) && composite->GuardsChanged();
 }
 
 TaskStatus ParallelComposite::Tick() {

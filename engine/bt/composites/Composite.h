@@ -3,6 +3,7 @@
 #include "engine/bt/Node.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -14,9 +15,9 @@ public:
     AbortType GetAbortType() const { return _abortType; }
     void SetAbortType(AbortType type) { _abortType = type; }
 
-    // A guard among its children that ran since it last started now gives another result.
-    bool GuardsChanged();
     Composite* AsComposite() override { return this; }
+
+    void OnAwake() override;
 
 protected:
     void OnStart() override;
@@ -29,8 +30,20 @@ protected:
     std::vector<uint16_t> _order;
     size_t _position = 0;
 
+    // The guards a conditional abort checks again while a later child runs, found once when the
+    // tree is built: for the child at each index, the child itself (self aborts) or the guards of
+    // a child composite (its lower-priority aborts).
+    std::span<Node* const> WatchedGuards(size_t child) const {
+        return {_watched.data() + _watchStart[child], _watched.data() + _watchStart[child + 1]};
+    }
+
+    std::vector<Node*> _watched;
+
 private:
+    void CollectGuards(std::vector<Node*>& guards) const;
+
     AbortType _abortType = AbortType::None;
+    std::vector<uint16_t> _watchStart;
 };
 
 // Runs its children one after another until one gives the stop result (which it returns) or
@@ -44,7 +57,6 @@ private:
     // While a child runs: an earlier guard of ours (self) or an earlier sibling composite's
     // (lower priority) that changed its result ends the running child and resumes there.
     void CheckConditionalAborts();
-    bool HasChanged(Node& earlier);
 
     TaskStatus _stopOn;
 };

@@ -66,6 +66,30 @@ TEST_F(LifecycleTest, DisablingEndsTheRunningTasksAndEnablingStartsAgain) {
     EXPECT_EQ(Count("walk:start"), 3);
 }
 
+TEST_F(LifecycleTest, TheComponentsFlagsChooseWhenTheTreeRuns) {
+    GameObject& dog = Rt().CreateObject("Dog");
+    auto& tree = dog.AddComponent<BehaviorTree>();
+    tree.SetStartWhenEnabled(false);
+    tree.SetPauseWhenDisabled(true);
+    tree.SetRestartWhenComplete(true);
+    tree.SetAsset(Tree(R"({"type": "Sequence", "children": [{"type": "TestProbe", "tag": "sniff"}, )" + RUNNING + "]}"));
+    Frames(2);
+    EXPECT_FALSE(Ran("sniff:start"));
+    tree.EnableBehavior();
+    Frames(1);
+    tree.SetEnabled(false);
+    EXPECT_TRUE(Ran("walk:pause"));
+    EXPECT_TRUE(tree.IsPaused());
+    tree.SetEnabled(true);
+    EXPECT_FALSE(tree.IsPaused());
+
+    Hooks().clear();
+    tree.SetAsset(Tree(R"({"type": "TestProbe", "tag": "sniff"})"));
+    tree.EnableBehavior();
+    Frames(3);
+    EXPECT_EQ(Count("sniff:end"), 3);
+}
+
 TEST_F(LifecycleTest, PausingKeepsTheTasksAndTellsThem) {
     BehaviorTree& tree = Animal(Tree(RUNNING));
     Frames(1);
