@@ -4,6 +4,7 @@
 #include "engine/bt/SharedVariable.h"
 #include "engine/bt/TreeInstance.h"
 #include "engine/bt/composites/Composite.h"
+#include "engine/bt/decorators/Decorator.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/LoadContext.h"
@@ -21,8 +22,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::initializer_list<const char*> NODE_KEYS = {"type", "name", "abort", "children", "child", "condition",
-                                                          "tree"};
+// The keys of a node that are not its fields; its children are taken out of its fields before.
+constexpr std::initializer_list<const char*> NODE_KEYS = {"type", "name", "abort"};
+constexpr std::initializer_list<const char*> SUBTREE_KEYS = {"type", "name", "tree"};
 
 const std::array<std::pair<const char*, AbortType>, 4> ABORT_NAMES{{{"none", AbortType::None},
                                                                      {"self", AbortType::Self},
@@ -83,7 +85,8 @@ public:
         if (!parent) _instance._root = &node;
 
         _ctx.SetObject(desc.path);
-        content::ReadFields(*desc.type, static_cast<Object*>(&node), *desc.fields, _ctx, NODE_KEYS);
+        content::ReadFields(*desc.type, static_cast<Object*>(&node), *desc.fields, _ctx,
+                            desc.subtree ? SUBTREE_KEYS : NODE_KEYS);
         BindInputs(*desc.type, node);
         if (Composite* composite = node.AsComposite()) composite->SetAbortType(desc.abort);
         for (const size_t child : desc.children) node._children.push_back(&Build(asset, child, &node));
@@ -183,7 +186,7 @@ size_t BehaviorTreeAsset::ReadNode(const Json& node, const std::string& parentPa
     }
 
     const size_t index = _nodes.size();
-    const bool isSubtree = desc.type->name == "Subtree";
+    const bool isSubtree = dynamic_cast<const Subtree*>(probe.get()) != nullptr;
     _nodes.push_back(std::move(desc));
     if (isSubtree) {
         ReadSubtree(index, node, ctx);

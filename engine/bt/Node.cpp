@@ -24,7 +24,7 @@ std::string Node::Path() const {
 
 GameObject& Node::Owner() const { return Tree().Owner(); }
 
-BehaviorTree& Node::Tree() const { return *_instance->Component(); }
+BehaviorTree& Node::Tree() const { return *_instance->TreeComponent(); }
 
 float Node::DeltaTime() const { return Runtime::Get().GetTime().DeltaTime(); }
 
@@ -36,7 +36,7 @@ void Node::WarnOnce(std::string_view why) {
     if (_warned) return;
     _warned = true;
     std::string where = _instance->Asset().Path() + ": " + Path();
-    if (const BehaviorTree* tree = _instance->Component()) where = tree->Owner().Path() + ": " + where;
+    if (const BehaviorTree* tree = _instance->TreeComponent()) where = tree->Owner().Path() + ": " + where;
     platform::Log::Warning(where + ": " + std::string(why));
 }
 

@@ -12,14 +12,20 @@ TreeInstance::TreeInstance(const BehaviorTreeAsset& asset, BehaviorTree* compone
 
 TreeInstance::~TreeInstance() = default;
 
-void TreeInstance::Awake() {
+template <class Hook>
+void TreeInstance::ForEachNode(Hook hook, bool runningOnly) {
     for (const auto& node : _nodes) {
+        if (runningOnly && node->_status != TaskStatus::Running) continue;
         try {
-            node->OnAwake();
+            hook(*node);
         } catch (const std::exception& e) {
             node->WarnOnce(e.what());
         }
     }
+}
+
+void TreeInstance::Awake() {
+    ForEachNode([](Node& node) { node.OnAwake(); }, false);
 }
 
 TaskStatus TreeInstance::Tick() { return _root ? Run(*_root) : TaskStatus::Failure; }
@@ -29,14 +35,7 @@ void TreeInstance::Stop() {
 }
 
 void TreeInstance::Pause(bool paused) {
-    for (const auto& node : _nodes) {
-        if (node->_status != TaskStatus::Running) continue;
-        try {
-            node->OnPause(paused);
-        } catch (const std::exception& e) {
-            node->WarnOnce(e.what());
-        }
-    }
+    ForEachNode([paused](Node& node) { node.OnPause(paused); }, true);
 }
 
 void TreeInstance::SendEvent(std::string_view name, std::span<const std::any> arguments) {
@@ -44,13 +43,7 @@ void TreeInstance::SendEvent(std::string_view name, std::span<const std::any> ar
 }
 
 void TreeInstance::ResetTasks() {
-    for (const auto& node : _nodes) {
-        try {
-            node->OnReset();
-        } catch (const std::exception& e) {
-            node->WarnOnce(e.what());
-        }
-    }
+    ForEachNode([](Node& node) { node.OnReset(); }, false);
 }
 
 TaskStatus TreeInstance::Run(Node& node) {

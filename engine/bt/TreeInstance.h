@@ -33,7 +33,7 @@ public:
     TreeInstance& operator=(const TreeInstance&) = delete;
 
     const BehaviorTreeAsset& Asset() const { return _asset; }
-    BehaviorTree* Component() const { return _component; }
+    BehaviorTree* TreeComponent() const { return _component; }
     Blackboard& Variables() { return _variables; }
     const Blackboard& Variables() const { return _variables; }
     Node* Root() const { return _root; }
@@ -66,6 +66,9 @@ private:
     friend class TreeBuilder;
 
     TaskStatus Failed(Node& node, std::string_view what);
+    // Calls a hook on each node (or each running one); a hook that throws is logged once.
+    template <class Hook>
+    void ForEachNode(Hook hook, bool runningOnly);
 
     const BehaviorTreeAsset& _asset;
     BehaviorTree* _component;

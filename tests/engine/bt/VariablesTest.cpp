@@ -1,5 +1,6 @@
 #include "tests/engine/bt/BtFixture.h"
 
+#include "engine/bt/RegisterVariableType.h"
 #include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,36 @@ const std::string ALL_KINDS = R"([
     {"name": "Friends", "type": "SharedGameObjectList"},
     {"name": "Done", "type": "SharedCallback"}
 ])";
+
+// Kinds the way game code adds its own: an enumeration and a component handle.
+enum class Posture { Stand = 1, Sit = 2, Lay = 3 };
+using SharedPosture = SharedVariable<Posture>;
+using SharedTree = SharedVariable<Ref<BehaviorTree>>;
+
+// Succeeds when `posture` is `wanted`; fails (logged once) without a `tree`.
+class TestPostureIs : public Conditional {
+public:
+    static void Describe(TypeBuilder<TestPostureIs>& t) {
+        t.Field("posture", &TestPostureIs::_posture).Field("wanted", &TestPostureIs::_wanted).Field("tree", &TestPostureIs::_tree);
+    }
+    TaskStatus OnUpdate() override {
+        if (!_tree.Value()) return FailOnce("Pet is null");
+        return _posture.Value() == _wanted.Value() ? TaskStatus::Success : TaskStatus::Failure;
+    }
+
+private:
+    SharedPosture _posture;
+    SharedPosture _wanted{Posture::Stand};
+    SharedTree _tree;
+};
+
+}  // namespace
+
+BW_REGISTER_VARIABLE_TYPE(SharedPosture, Posture)
+BW_REGISTER_VARIABLE_TYPE(SharedTree, engine::Ref<engine::BehaviorTree>)
+BW_REGISTER_TYPE(TestPostureIs)
+
+namespace {
 
 class VariablesTest : public bt_test::BtTest {
 protected:
@@ -188,4 +219,27 @@ TEST_F(VariablesTest, TheDumpShowsTheRunningBranchesAndTheVariables) {
     EXPECT_TRUE(dump["variables"]["Done"].is_null());
     tree.Pause();
     EXPECT_EQ(tree.Dump()["status"], "paused");
+}
+
+TEST_F(VariablesTest, GameKindsAndTasksRegisterLikeTheRuntimesOwn) {
+    BehaviorTree& tree = Animal(Tree(R"({"type": "TestPostureIs", "posture": {"var": "State"}, "wanted": 2, "tree": {"var": "Self"}})",
+                                     R"([{"name": "State", "type": "SharedPosture", "value": 1}, {"name": "Self", "type": "SharedTree"}])"));
+    platform::test::LogCapture log;
+    Frames(1);
+    EXPECT_EQ(tree.ExecutionStatus(), TaskStatus::Failure);
+    EXPECT_TRUE(log.Contains("Pet is null"));
+
+    tree.SetVariableValue("Self", &tree);
+    tree.SetVariableValue("State", Posture::Sit);
+    tree.Restart();
+    Frames(1);
+    EXPECT_EQ(tree.ExecutionStatus(), TaskStatus::Success);
+    EXPECT_EQ(tree.Dump()["variables"]["State"], 2);
+    EXPECT_EQ(tree.Dump()["variables"]["Self"], "Pet");
+
+    EXPECT_EQ(Tree(R"({"type": "TestPostureIs", "posture": {"var": "Mood"}})", R"([{"name": "Mood", "type": "SharedInt"}])"), nullptr);
+    EXPECT_NE(LastError().find("the variable \"Mood\" is a SharedInt, the input takes a SharedPosture"), std::string::npos)
+        << LastError();
+    EXPECT_EQ(Tree(R"({"type": "TestPostureIs", "tree": "Rex"})"), nullptr);
+    EXPECT_NE(LastError().find("this input takes only a variable"), std::string::npos) << LastError();
 }
