@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -41,7 +42,10 @@ void BehaviorTree::OnDestroy() {
 
 void BehaviorTree::Update() {
     if (!_running || _paused || !_instance) return;
+    _ticking = true;
     _status = _instance->Tick();
+    _ticking = false;
+    if (_deferred != Deferred::None) return ApplyDeferred();
     if (_status == TaskStatus::Running) return;
     if (_restartWhenComplete) {
         _instance->Stop();
@@ -50,7 +54,22 @@ void BehaviorTree::Update() {
     }
 }
 
+void BehaviorTree::ApplyDeferred() {
+    const Deferred deferred = std::exchange(_deferred, Deferred::None);
+    if (deferred == Deferred::Stop) DisableBehavior();
+    if (deferred == Deferred::Restart) Restart();
+    if (deferred == Deferred::Swap) SetAsset(_deferredTree);
+}
+
+bool BehaviorTree::Defer(Deferred what, BehaviorTreeAsset* tree) {
+    if (!_ticking) return false;
+    _deferred = what;
+    _deferredTree = tree;
+    return true;
+}
+
 void BehaviorTree::SetAsset(BehaviorTreeAsset* tree) {
+    if (Defer(Deferred::Swap, tree)) return;
     if (_instance) _instance->Stop();
     _running = false;
     _paused = false;
@@ -95,13 +114,14 @@ void BehaviorTree::DisableBehavior(bool pause) {
         _paused = true;
         return;
     }
+    if (Defer(Deferred::Stop)) return;
     _instance->Stop();
     _running = false;
     _paused = false;
 }
 
 void BehaviorTree::Restart() {
-    if (!_instance) return;
+    if (!_instance || Defer(Deferred::Restart)) return;
     _instance->Stop();
     _paused = false;
     _running = true;

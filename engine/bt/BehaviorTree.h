@@ -126,6 +126,12 @@ private:
         if (!slot) WarnVariable(name, variable);
         return slot;
     }
+    // A task that stops, restarts or swaps its own tree has it done once the tick is over, so the
+    // nodes being walked stay as they are until then.
+    enum class Deferred { None, Stop, Restart, Swap };
+    bool Defer(Deferred what, BehaviorTreeAsset* tree = nullptr);
+    void ApplyDeferred();
+
     void WarnVariable(std::string_view name, const VariableBase* found);
     void Build();
     void BeginRun();
@@ -139,6 +145,9 @@ private:
     std::unique_ptr<TreeInstance> _instance;
     bool _running = false;
     bool _paused = false;
+    bool _ticking = false;
+    Deferred _deferred = Deferred::None;
+    BehaviorTreeAsset* _deferredTree = nullptr;
     TaskStatus _status = TaskStatus::Inactive;
     std::vector<std::pair<int, StartListener>> _startListeners;
     int _nextListenerId = 1;

@@ -183,3 +183,39 @@ TEST_F(LifecycleTest, ATreeWithoutAnAssetOrDestroyedMidRunIsQuiet) {
     Frames(1);
     EXPECT_TRUE(Ran("walk:end"));
 }
+
+namespace {
+
+// Stops, restarts or swaps its own tree from inside its update, as game tasks may.
+class TestSelfChange : public Action {
+public:
+    static void Describe(TypeBuilder<TestSelfChange>& t) { t.Field("change", &TestSelfChange::_change); }
+    TaskStatus OnUpdate() override {
+        Hooks().push_back("change:" + _change.Value());
+        if (_change.Value() == "stop") Tree().DisableBehavior();
+        if (_change.Value() == "restart") Tree().Restart();
+        if (_change.Value() == "swap") Tree().SetAsset(nullptr);
+        return TaskStatus::Running;
+    }
+
+private:
+    SharedString _change;
+};
+
+BW_REGISTER_TYPE(TestSelfChange)
+
+}  // namespace
+
+TEST_F(LifecycleTest, ATaskThatChangesItsOwnTreeHasItDoneAfterTheTick) {
+    for (const std::string change : {"stop", "restart", "swap"}) {
+        Hooks().clear();
+        BehaviorTree& tree = Animal(Tree(R"({"type": "Parallel", "children": [{"type": "TestSelfChange", "change": ")" + change +
+                                         R"("}, )" + RUNNING + "]}"));
+        Frames(1);
+        EXPECT_TRUE(Ran("walk:update")) << change;  // the sibling still ran in that tick
+        EXPECT_TRUE(Ran("walk:end")) << change;
+        EXPECT_EQ(tree.IsRunning(), change == "restart") << change;
+        EXPECT_EQ(tree.Asset() == nullptr, change == "swap") << change;
+        Release(tree);
+    }
+}
