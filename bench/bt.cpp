@@ -27,6 +27,9 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
+// GCC takes the malloc below and the free in delete for a mismatched pair; they are the pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

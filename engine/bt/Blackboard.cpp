@@ -5,15 +5,15 @@
 namespace engine {
 
 VariableBase& Blackboard::Add(std::string name, const VariableType& type) {
-    const size_t hash = std::hash<std::string_view>{}(name);
-    _entries.push_back({hash, std::move(name), type.Create()});
+    _hashes.push_back(std::hash<std::string_view>{}(name));
+    _entries.push_back({std::move(name), type.Create()});
     return *_entries.back().variable;
 }
 
 VariableBase* Blackboard::Find(std::string_view name) const {
     const size_t hash = std::hash<std::string_view>{}(name);
-    for (const Entry& entry : _entries) {
-        if (entry.hash == hash && entry.name == name) return entry.variable.get();
+    for (size_t i = 0; i < _hashes.size(); ++i) {
+        if (_hashes[i] == hash && _entries[i].name == name) return _entries[i].variable.get();
     }
     return nullptr;
 }

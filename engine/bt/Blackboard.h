@@ -23,11 +23,12 @@ public:
 
 private:
     struct Entry {
-        size_t hash;  // of the name: code looks names up every frame
         std::string name;
         std::unique_ptr<VariableBase> variable;
     };
     std::vector<Entry> _entries;
+    // The names' hashes, side by side: code looks names up every frame.
+    std::vector<size_t> _hashes;
 };
 
 }  // namespace engine
