@@ -6,6 +6,17 @@ namespace engine {
 
 // A leaf the game writes: override the hooks of Node. OnUpdate returns Success, Failure or
 // Running; a hook that throws fails the task, which is logged once, and the tree goes on.
+// Inputs are SharedVariable fields named in Describe, and the type is registered by name:
+//   class Fetch : public engine::Action {
+//   public:
+//       static void Describe(engine::TypeBuilder<Fetch>& t) { t.Field("toy", &Fetch::_toy); }
+//       engine::TaskStatus OnUpdate() override;
+//   private:
+//       engine::SharedGameObject _toy;
+//   };
+//   BW_REGISTER_TYPE(Fetch)
+// A kind of the game's own: using SharedToy = engine::SharedVariable<engine::Ref<Toy>>; and
+// BW_REGISTER_VARIABLE_TYPE(SharedToy, engine::Ref<Toy>) (RegisterVariableType.h).
 class Task : public Node {
 protected:
     TaskStatus Tick() override { return OnUpdate(); }

@@ -3,6 +3,7 @@
 #include "engine/bt/Variable.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -12,6 +13,7 @@ VariableTypes& VariableTypes::Instance() {
 }
 
 const VariableType& VariableTypes::Add(VariableType type) {
+    assert(Find(type.name) == nullptr && "a variable kind is registered once");
     _types.push_back(std::make_unique<VariableType>(std::move(type)));
     return *_types.back();
 }
