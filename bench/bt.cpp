@@ -11,6 +11,7 @@
 #include "engine/bt/Task.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,6 @@ private:
     Vector3 _position;
 };
 
-BW_REGISTER_TYPE(BenchWalk)
 
 constexpr int PETS = 1000;
 constexpr float FRAME = 1.0f / 60.0f;
@@ -116,8 +116,9 @@ const char* const PET_TREE = R"({"format": 1, "type": "BehaviorTreeAsset",
 // The pets' world: a runtime, the tree file in a folder of its own, a thousand pets.
 class Pets {
 public:
-    Pets() : _runtime(Options()), _assets(Folder()) {
-        BehaviorTreeAsset* tree = _assets.Load<BehaviorTreeAsset>("trees/pet.json");
+    Pets() : _harness({.contentRoot = BW_SOURCE_DIR "/content"}), _runtime(_harness.Rt()), _assets(Folder()) {
+        RegisterType<BenchWalk>("BenchWalk");
+        BehaviorTreeAsset* tree = _assets.Load<BehaviorTreeAsset>("trees/pet.json").ValueOr(nullptr);
         for (int i = 0; i < PETS; ++i) {
             auto& component = _runtime.CreateObject("Pet").AddComponent<BehaviorTree>();
             component.SetRestartWhenComplete(true);
@@ -149,11 +150,6 @@ public:
     int Nodes() const { return _nodes; }
 
 private:
-    static RuntimeOptions Options() {
-        RuntimeOptions options;
-        options.contentRoot = BW_SOURCE_DIR "/content";
-        return options;
-    }
     static std::string Folder() {
         const auto folder = std::filesystem::temp_directory_path() / ("bw-bench-bt-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "trees");
@@ -161,7 +157,8 @@ private:
         return folder.string();
     }
 
-    Runtime _runtime;
+    testing_support::Harness _harness;
+    Runtime& _runtime;
     AssetDatabase _assets;
     std::vector<BehaviorTree*> _trees;
     size_t _frame = 0;

@@ -184,6 +184,4 @@ nlohmann::ordered_json BehaviorTree::Dump() const {
     return dump;
 }
 
-BW_REGISTER_TYPE(BehaviorTree)
-
 }  // namespace engine

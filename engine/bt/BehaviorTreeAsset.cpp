@@ -282,6 +282,4 @@ std::unique_ptr<TreeInstance> BehaviorTreeAsset::Instantiate(BehaviorTree& compo
     return instance;
 }
 
-BW_REGISTER_TYPE(BehaviorTreeAsset)
-
 }  // namespace engine

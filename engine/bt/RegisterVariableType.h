@@ -15,8 +15,11 @@ concept TreeConstant = std::is_same_v<T, bool> || std::is_same_v<T, int> || std:
                        std::is_same_v<T, std::string> || std::is_same_v<T, Vector3> ||
                        std::is_same_v<T, Quaternion> || std::is_enum_v<T>;
 
+// Registers a tree variable kind under a content name, e.g. RegisterVariableType<float>("SharedFloat");
+// a second call with the same name changes nothing.
 template <class T>
 const VariableType& RegisterVariableType(const char* name) {
+    if (const VariableType* known = VariableTypes::Instance().Find(std::string(name))) return *known;
     VariableType type;
     type.name = name;
     type.type = typeid(T);
@@ -33,10 +36,3 @@ const VariableType& RegisterVariableType(const char* name) {
 }
 
 }  // namespace engine
-
-// Registers a tree variable kind under a content name, e.g. BW_REGISTER_VARIABLE_TYPE(SharedFloat, float).
-#define BW_REGISTER_VARIABLE_TYPE(Name, ValueType) \
-    namespace {                                     \
-    [[maybe_unused]] const bool bw_registered_variable_##Name = \
-        (::engine::RegisterVariableType<ValueType>(#Name), true); \
-    }

@@ -17,13 +17,3 @@ nlohmann::ordered_json DumpObjectName(const Object* object) {
 
 }  // namespace engine
 
-BW_REGISTER_VARIABLE_TYPE(SharedBool, bool)
-BW_REGISTER_VARIABLE_TYPE(SharedInt, int)
-BW_REGISTER_VARIABLE_TYPE(SharedFloat, float)
-BW_REGISTER_VARIABLE_TYPE(SharedString, std::string)
-BW_REGISTER_VARIABLE_TYPE(SharedVector3, engine::Vector3)
-BW_REGISTER_VARIABLE_TYPE(SharedQuaternion, engine::Quaternion)
-BW_REGISTER_VARIABLE_TYPE(SharedGameObject, engine::Ref<engine::GameObject>)
-BW_REGISTER_VARIABLE_TYPE(SharedTransform, engine::TransformRef)
-BW_REGISTER_VARIABLE_TYPE(SharedGameObjectList, std::vector<engine::Ref<engine::GameObject>>)
-BW_REGISTER_VARIABLE_TYPE(SharedCallback, engine::TreeCallback)

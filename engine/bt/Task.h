@@ -14,9 +14,9 @@ namespace engine {
 //   private:
 //       engine::SharedGameObject _toy;
 //   };
-//   BW_REGISTER_TYPE(Fetch)
+// and its subsystem's registration function calls engine::RegisterType<Fetch>("Fetch").
 // A kind of the game's own: using SharedToy = engine::SharedVariable<engine::Ref<Toy>>; and
-// BW_REGISTER_VARIABLE_TYPE(SharedToy, engine::Ref<Toy>) (RegisterVariableType.h).
+// engine::RegisterVariableType<engine::Ref<Toy>>("SharedToy") (RegisterVariableType.h).
 class Task : public Node {
 protected:
     TaskStatus Tick() override { return OnUpdate(); }

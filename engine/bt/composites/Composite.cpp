@@ -47,7 +47,6 @@ void Composite::OnStart() {
     for (Node* child : Children()) Instance().Forget(*child);
 }
 
-
 TaskStatus SequentialComposite::Tick() {
     if (Status() == TaskStatus::Running && !_watched.empty()) CheckConditionalAborts();
     for (; _position < _order.size(); ++_position) {
@@ -82,12 +81,5 @@ TaskStatus ParallelComposite::Tick() {
     }
     return running ? TaskStatus::Running : Opposite(_stopOn);
 }
-
-BW_REGISTER_TYPE(Sequence)
-BW_REGISTER_TYPE(Selector)
-BW_REGISTER_TYPE(RandomSequence)
-BW_REGISTER_TYPE(RandomSelector)
-BW_REGISTER_TYPE(Parallel)
-BW_REGISTER_TYPE(ParallelSelector)
 
 }  // namespace engine

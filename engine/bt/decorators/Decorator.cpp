@@ -60,14 +60,4 @@ TaskStatus ConditionalEvaluator::Tick() {
 
 TaskStatus Subtree::Tick() { return Instance().Run(Child()); }
 
-BW_REGISTER_TYPE(Inverter)
-BW_REGISTER_TYPE(ReturnSuccess)
-BW_REGISTER_TYPE(ReturnFailure)
-BW_REGISTER_TYPE(Repeater)
-BW_REGISTER_TYPE(UntilSuccess)
-BW_REGISTER_TYPE(UntilFailure)
-BW_REGISTER_TYPE(Cooldown)
-BW_REGISTER_TYPE(ConditionalEvaluator)
-BW_REGISTER_TYPE(Subtree)
-
 }  // namespace engine

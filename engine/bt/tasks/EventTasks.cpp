@@ -50,8 +50,5 @@ void HasReceivedEvent::ReceiveEvent(std::string_view name, std::span<const std::
     }
 }
 
-BW_REGISTER_TYPE(SendEvent)
-BW_REGISTER_TYPE(HasReceivedEvent)
-
 }  // namespace engine
 

@@ -119,8 +119,4 @@ void NavGroupMovement::Stop() {
     }
 }
 
-BW_REGISTER_TYPE(MovementTask)
-BW_REGISTER_TYPE(NavMovement)
-BW_REGISTER_TYPE(NavGroupMovement)
-
 }  // namespace engine

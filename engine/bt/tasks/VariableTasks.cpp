@@ -35,7 +35,4 @@ TaskStatus CompareVariable::OnUpdate() {
     return a && b && a->Equals(*b) ? TaskStatus::Success : TaskStatus::Failure;
 }
 
-BW_REGISTER_TYPE(SetVariable)
-BW_REGISTER_TYPE(CompareVariable)
-
 }  // namespace engine

@@ -41,9 +41,4 @@ TaskStatus LogMessage::OnUpdate() {
     return TaskStatus::Success;
 }
 
-BW_REGISTER_TYPE(Wait)
-BW_REGISTER_TYPE(UnpausedWait)
-BW_REGISTER_TYPE(Idle)
-BW_REGISTER_TYPE(LogMessage)
-
 }  // namespace engine

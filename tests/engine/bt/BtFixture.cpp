@@ -43,10 +43,9 @@ engine::TaskStatus TestCheck::OnUpdate() {
     return _value.Value() ? engine::TaskStatus::Success : engine::TaskStatus::Failure;
 }
 
-BW_REGISTER_TYPE(TestProbe)
-BW_REGISTER_TYPE(TestCheck)
-
 BtTest::BtTest() : _assets(_folder.Path().string()) {
+    engine::RegisterType<TestProbe>("TestProbe");
+    engine::RegisterType<TestCheck>("TestCheck");
     Hooks().clear();
     std::filesystem::create_directories(_folder / "trees");
 }
@@ -59,8 +58,9 @@ engine::BehaviorTreeAsset* BtTest::Tree(const std::string& root, const std::stri
 
 engine::BehaviorTreeAsset* BtTest::TreeFile(const std::string& path, const std::string& document) {
     platform::test::WriteText(_folder / path, document);
-    _error.clear();
-    return _assets.Load<engine::BehaviorTreeAsset>(path, &_error);
+    const platform::Result<engine::BehaviorTreeAsset*> loaded = _assets.Load<engine::BehaviorTreeAsset>(path);
+    _error = loaded.Message();
+    return loaded.ValueOr(nullptr);
 }
 
 engine::BehaviorTree& BtTest::Animal(engine::BehaviorTreeAsset* tree, const std::string& name) {

@@ -202,11 +202,11 @@ private:
     SharedString _change;
 };
 
-BW_REGISTER_TYPE(TestSelfChange)
 
 }  // namespace
 
 TEST_F(LifecycleTest, ATaskThatChangesItsOwnTreeHasItDoneAfterTheTick) {
+    RegisterType<TestSelfChange>("TestSelfChange");
     for (const std::string change : {"stop", "restart", "swap"}) {
         Hooks().clear();
         BehaviorTree& tree = Animal(Tree(R"({"type": "Parallel", "children": [{"type": "TestSelfChange", "change": ")" + change +

@@ -61,9 +61,9 @@ TEST_F(LoadingTest, AFileOfAnotherFormatIsRefused) {
 }
 
 TEST_F(LoadingTest, SubtreesAreSharedAndTheirVariablesMerged) {
-    BehaviorTreeAsset* pet = Rt().Service<AssetDatabase>()->Load<BehaviorTreeAsset>("trees/bt_pet.json");
+    BehaviorTreeAsset* pet = Rt().Service<AssetDatabase>()->Load<BehaviorTreeAsset>("trees/bt_pet.json").ValueOr(nullptr);
     ASSERT_NE(pet, nullptr);
-    BehaviorTreeAsset* wander = Rt().Service<AssetDatabase>()->Load<BehaviorTreeAsset>("trees/bt_wander.json");
+    BehaviorTreeAsset* wander = Rt().Service<AssetDatabase>()->Load<BehaviorTreeAsset>("trees/bt_wander.json").ValueOr(nullptr);
     std::vector<std::string> names;
     for (const auto& variable : pet->Variables()) names.push_back(variable.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Hungry", "Speed", "WanderPause"}));

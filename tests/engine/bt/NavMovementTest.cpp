@@ -54,14 +54,14 @@ private:
     SharedVector3 _target;
 };
 
-BW_REGISTER_TYPE(TestGoTo)
-BW_REGISTER_TYPE(TestGroupGoTo)
 
 float Horizontal(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 class NavMovementTest : public bt_test::BtTest {
 protected:
     NavMovementTest() {
+        RegisterType<TestGoTo>("TestGoTo");
+        RegisterType<TestGroupGoTo>("TestGroupGoTo");
         Rt().Scenes().LoadScene("nav_room", LoadMode::Single);
         Frames(1);
     }

@@ -52,14 +52,17 @@ private:
 
 }  // namespace
 
-BW_REGISTER_VARIABLE_TYPE(SharedPosture, Posture)
-BW_REGISTER_VARIABLE_TYPE(SharedTree, engine::Ref<engine::BehaviorTree>)
-BW_REGISTER_TYPE(TestPostureIs)
 
 namespace {
 
 class VariablesTest : public bt_test::BtTest {
 protected:
+    VariablesTest() {
+        RegisterVariableType<Posture>("SharedPosture");
+        RegisterVariableType<Ref<BehaviorTree>>("SharedTree");
+        RegisterType<TestPostureIs>("TestPostureIs");
+    }
+
     BehaviorTree& IdleAnimal(const std::string& variables = ALL_KINDS) {
         return Animal(Tree(R"({"type": "Idle"})", variables));
     }

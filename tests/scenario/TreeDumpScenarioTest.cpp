@@ -13,7 +13,7 @@
 
 using namespace engine;
 
-TEST(TreeDumpTest, TheGameDumpShowsEachTreesBranchAndVariables) {
+TEST(TreeDumpScenarioTest, TheGameDumpShowsEachTreesBranchAndVariables) {
     platform::test::TempFolder folder;
     std::filesystem::create_directories(folder / "content/trees");
     platform::test::WriteText(folder / "content/trees/nap.json", R"({"format": 1, "type": "BehaviorTreeAsset",
@@ -25,7 +25,7 @@ TEST(TreeDumpTest, TheGameDumpShowsEachTreesBranchAndVariables) {
     ASSERT_EQ(exit, 0);
 
     GameObject& cat = game->Runtime().CreateObject("Cat");
-    cat.AddComponent<BehaviorTree>().SetAsset(assets.Load<BehaviorTreeAsset>("trees/nap.json"));
+    cat.AddComponent<BehaviorTree>().SetAsset(assets.Load<BehaviorTreeAsset>("trees/nap.json").ValueOr(nullptr));
     game->Frame();
     const nlohmann::json dump = nlohmann::json::parse(app::DumpGame(*game));
     const nlohmann::json* found = nullptr;
