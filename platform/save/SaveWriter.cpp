@@ -5,6 +5,7 @@
 #include "platform/save/SaveSerializerRegistry.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace platform {
@@ -38,18 +39,31 @@ void SaveWriter::WriteText(std::string_view name, const std::optional<std::strin
 
 void SaveWriter::WriteInt(std::string_view name, std::int32_t value) { Put(name, value); }
 
-void SaveWriter::WriteFloat(std::string_view name, float value) { Put(name, FloatToJson(value)); }
+void SaveWriter::PutFinite(std::string_view name, std::initializer_list<float> elements, Json value) {
+    for (const float element : elements) {
+        if (!std::isfinite(element)) {
+            _state->omissions.push_back("save key \"" + _state->key + "\", property \"" + _path + std::string(name) +
+                                        "\": not a finite number; left out");
+            return;
+        }
+    }
+    Put(name, std::move(value));
+}
+
+void SaveWriter::WriteFloat(std::string_view name, float value) { PutFinite(name, {value}, FloatToJson(value)); }
 
 void SaveWriter::WriteBool(std::string_view name, bool value) { Put(name, value); }
 
 void SaveWriter::WriteDateTime(std::string_view name, const DateTime& value) { Put(name, value.ToString()); }
 
 void SaveWriter::WriteVector3(std::string_view name, const SaveVector3& value) {
-    Put(name, Json::array({FloatToJson(value.x), FloatToJson(value.y), FloatToJson(value.z)}));
+    PutFinite(name, {value.x, value.y, value.z},
+              Json::array({FloatToJson(value.x), FloatToJson(value.y), FloatToJson(value.z)}));
 }
 
 void SaveWriter::WriteQuaternion(std::string_view name, const SaveQuaternion& value) {
-    Put(name, Json::array({FloatToJson(value.x), FloatToJson(value.y), FloatToJson(value.z), FloatToJson(value.w)}));
+    PutFinite(name, {value.x, value.y, value.z, value.w},
+              Json::array({FloatToJson(value.x), FloatToJson(value.y), FloatToJson(value.z), FloatToJson(value.w)}));
 }
 
 void SaveWriter::WriteBoolArray(std::string_view name, const std::vector<bool>& values) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +30,13 @@ public:
     void WriteText(std::string_view name, const std::optional<std::string>& value);
     // A 32-bit integer; enumerations go as their numbers.
     void WriteInt(std::string_view name, std::int32_t value);
-    // A float, kept as the shortest text that reads back the same; NaN and infinities as text.
+    // A float, kept as the shortest text that reads back the same. A non-finite one is left out
+    // (noted for the store's log), so the property reads back as absent.
     void WriteFloat(std::string_view name, float value);
     void WriteBool(std::string_view name, bool value);
     // "YYYY-MM-DDTHH:MM:SS", local and naive.
     void WriteDateTime(std::string_view name, const DateTime& value);
-    // [x, y, z] and [x, y, z, w].
+    // [x, y, z] and [x, y, z, w]; left out when any element is not finite.
     void WriteVector3(std::string_view name, const SaveVector3& value);
     void WriteQuaternion(std::string_view name, const SaveQuaternion& value);
     void WriteBoolArray(std::string_view name, const std::vector<bool>& values);
@@ -68,12 +70,17 @@ private:
     struct State {
         std::string key;
         std::string failure;
+        std::vector<std::string> omissions;
     };
 
     SaveWriter(nlohmann::ordered_json& record, std::string_view key);
     SaveWriter(nlohmann::ordered_json& record, State& state, std::string path);
 
     const std::string& Failure() const { return _state->failure; }
+    // The properties left out, each with why.
+    const std::vector<std::string>& Omissions() const { return _state->omissions; }
+    // Writes `value` unless one of `elements` is not finite.
+    void PutFinite(std::string_view name, std::initializer_list<float> elements, nlohmann::ordered_json value);
     void WriteNull(std::string_view name);
     void WriteRecordErased(std::string_view name, std::type_index type, const void* record);
     void WriteRecordArrayErased(std::string_view name, std::type_index elementType, std::size_t count,

@@ -223,21 +223,32 @@ TEST_F(SaveStoreTest, EveryValueKindRoundTripsInWriteOrder) {
     EXPECT_EQ(record["SavRotation"].size(), 4u);
 }
 
-TEST_F(SaveStoreTest, NonFiniteFloatsSurvive) {
-    Everything written;
-    SaveStore store(File());
-    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity()};
-    for (const float value : values) {
-        written.volume = value;
-        ASSERT_TRUE(store.Save("SavEverything", written));
+TEST_F(SaveStoreTest, NonFiniteNumbersAreNeverWrittenAndNeverRead) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Everything written = Full();
+    written.volume = nan;
+    written.position = {1.0f, inf, 3.0f};
+    written.rotation = {0.0f, 0.0f, -inf, 1.0f};
+    ASSERT_TRUE(SaveStore(File()).Save("SavEverything", written));
+    const auto record = FileJson(File())["SavEverything"];
+    EXPECT_FALSE(record.contains("SavVolume"));
+    EXPECT_FALSE(record.contains("SavPosition"));
+    EXPECT_FALSE(record.contains("SavRotation"));
+    EXPECT_EQ(record["SavCoins"], written.coins) << "the finite ones are written";
+    EXPECT_TRUE(_log.Contains("\"SavVolume\": not a finite number"));
+
+    for (const char* value : {R"("NaN")", R"("Infinity")", R"("-Infinity")", "1e39", "[1, \"NaN\", 3]"}) {
+        const bool vector = value[0] == '[';
+        test::WriteText(File(), std::string(R"({"SavEverything": {"SavCoins": 1, )") +
+                                    (vector ? R"("SavPosition": )" : R"("SavVolume": )") + value +
+                                    R"(, "SavMuted": true}})");
         Everything read;
-        ASSERT_TRUE(SaveStore(File()).LoadInto("SavEverything", read));
-        if (std::isnan(value)) {
-            EXPECT_TRUE(std::isnan(read.volume));
-        } else {
-            EXPECT_EQ(read.volume, value);
-        }
+        read.volume = 0.5f;
+        EXPECT_FALSE(SaveStore(File()).LoadInto("SavEverything", read)) << value;
+        EXPECT_EQ(read.volume, 0.5f) << value;
+        EXPECT_EQ(read.position, SaveVector3{}) << value;
+        EXPECT_TRUE(read.muted) << "read after the bad value: " << value;
     }
 }
 
@@ -285,7 +296,7 @@ TEST_F(SaveStoreTest, PicksTheSerializerByTheDynamicType) {
     EXPECT_FALSE(store.KeyExists("SavOther"));
 }
 
-TEST_F(SaveStoreTest, WrongKindFailsNamingKeyAndPropertyAndKeepsEarlierAssignments) {
+TEST_F(SaveStoreTest, WrongKindFailsNamingKeyAndPropertyAndTheRestIsStillRead) {
     const struct {
         const char* record;
         const char* property;
@@ -307,7 +318,9 @@ TEST_F(SaveStoreTest, WrongKindFailsNamingKeyAndPropertyAndKeepsEarlierAssignmen
         EXPECT_NE(status.Message().find(c.property), std::string::npos) << status.Message();
         EXPECT_NE(status.Message().find(c.kind), std::string::npos) << status.Message();
         EXPECT_EQ(counter.first, 1) << c.record;
-        EXPECT_EQ(counter.third, -1) << "the read stops at the bad value: " << c.record;
+        EXPECT_EQ(counter.second, -1) << "the bad value keeps the member's value: " << c.record;
+        EXPECT_EQ(counter.third, 3) << "the read goes on past the bad value: " << c.record;
+        EXPECT_TRUE(_log.Contains(c.property)) << c.record;
     }
 }
 
@@ -323,8 +336,19 @@ TEST_F(SaveStoreTest, WrongKindInsideARecordArrayNamesTheElement) {
     ASSERT_FALSE(status);
     EXPECT_NE(status.Message().find("\"SavPath[1].SavRotation\": expected quaternion"), std::string::npos)
         << status.Message();
-    EXPECT_EQ(read.pose, e.pose);  // read before the array
-    EXPECT_FALSE(read.path);       // the array is not assigned half-read
+    EXPECT_EQ(read.pose, e.pose);
+    ASSERT_TRUE(read.path);
+    ASSERT_EQ(read.path->size(), 2u) << "the element keeps its place";
+    EXPECT_EQ((*read.path)[0], (*e.path)[0]);
+    EXPECT_EQ((*read.path)[1].rotation, SaveQuaternion{}) << "the bad property keeps the default";
+
+    document["SavEverything"]["SavPath"][0] = 7;
+    test::WriteText(File(), document.dump());
+    Everything again;
+    const Status element = SaveStore(File()).LoadInto("SavEverything", again);
+    EXPECT_NE(element.Message().find("\"SavPath[0]\": expected record"), std::string::npos) << element.Message();
+    ASSERT_TRUE(again.path);
+    EXPECT_EQ(again.path->size(), 2u) << "an element that is no record stays a new one, in its place";
 }
 
 TEST_F(SaveStoreTest, ThrowingReaderBecomesAFailure) {

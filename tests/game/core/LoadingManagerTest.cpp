@@ -144,7 +144,7 @@ TEST_F(LoadingManagerTest, ATruncatedSaveIsKeptAsideAndTheGameGoesOn) {
     EXPECT_EQ(SaveKeys(), (Log{"SavPlayer", "SavItemController"})) << "the new file is whole";
 }
 
-TEST_F(LoadingManagerTest, AValueOfTheWrongKindStopsThatRecordOnlyAndKeepsWhatWasRead) {
+TEST_F(LoadingManagerTest, AValueOfTheWrongKindCostsOnlyItselfAndTheFileIsKeptAside) {
     AcceptPrivacy();
     WriteText(Folder() / "save.json",
               R"({"SavItemController": {}, "SavGameManager": {"SavAudioVolume": 0.25, "SavMusicVolume": "loud",)"
@@ -154,7 +154,7 @@ TEST_F(LoadingManagerTest, AValueOfTheWrongKindStopsThatRecordOnlyAndKeepsWhatWa
     EXPECT_TRUE(IsLoaded("core_world"));
     EXPECT_FLOAT_EQ(Hub().AudioVolume(), 0.25f) << "read before the fault";
     EXPECT_FLOAT_EQ(Hub().MusicVolume(), 0.5f) << "the authored ceiling stays";
-    EXPECT_FLOAT_EQ(Hub().TouchSensitivity(), 2.0f) << "not read after the fault";
+    EXPECT_FLOAT_EQ(Hub().TouchSensitivity(), 7.0f) << "read after the fault";
     EXPECT_TRUE(log.Contains("SavGameManager"));
     EXPECT_TRUE(log.Contains("SavMusicVolume"));
     EXPECT_EQ(SaveLog().back(), "read SavQuestManager") << "the records after it still load";

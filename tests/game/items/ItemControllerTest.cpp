@@ -108,6 +108,7 @@ TEST_F(RegistryTest, RespawnRestoresRecordsUnderTheContainerAndSkipsUnknownGuids
 }
 
 TEST_F(RegistryTest, WorldRecordSurvivesLeavingTheWorldAndARestart) {
+    Saves().LoadWorldData();  // a new game's arrival: nothing to read, so the records may be written
     Item& bowl = Place(BOWL, {1, 0, 2});
     bowl.SetCurrentAmount(3);
     bowl.SetColorVariation(1);
