@@ -282,6 +282,7 @@ void GameManager::FadeOut() const {
 
 void GameManager::OnWorldSceneLoaded() {
     if (game::AudioManager* audio = AudioManager()) audio->SetWorldMusic();
+    if (const game::WorldSceneManager* world = WorldSceneManager()) _playerPosition = world->ArrivalOnMesh(_playerPosition);
     PlacePlayerOnArrival();
     SwitchPlayerAndHud(true, false);
     if (UIController* ui = UIController::Instance()) ui->EnablePlayerInteraction(true);
