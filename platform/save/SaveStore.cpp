@@ -75,7 +75,10 @@ void SaveStore::SetUnreadable(std::string_view why) {
 Status SaveStore::WriteDocument() {
     const std::string text = _document->root.dump(1, '\t', false, Json::error_handler_t::replace);
     Status written = Files::WriteAtomic(_file, text);
-    if (written) _stamp = Files::Stamp(_file);
+    if (written) {
+        _stamp = Files::Stamp(_file);
+        ++_writeCount;
+    }
     return written;
 }
 

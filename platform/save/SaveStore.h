@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -75,6 +76,8 @@ public:
     // Removes the whole save file.
     Status DeleteFile();
     const std::filesystem::path& File() const { return _file; }
+    // How many times this store has written the file (the benchmarks report writes per save).
+    std::size_t WriteCount() const { return _writeCount; }
 
 private:
     struct Document;
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<Document> _staged;
     std::optional<FileStamp> _stamp;
     bool _read = false;
+    std::size_t _writeCount = 0;
     AsideCopy _aside;
 };
 

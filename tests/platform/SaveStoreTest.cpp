@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <sys/stat.h>
 
 using namespace platform;
 using platform::test::TempFolder;
@@ -449,4 +450,114 @@ TEST_F(SaveStoreTest, ExistenceTestsAndDelete) {
     EXPECT_FALSE(store.FileExists());
     EXPECT_FALSE(store.KeyExists("SavCounter"));
     EXPECT_TRUE(store.DeleteFile());
+}
+
+TEST_F(SaveStoreTest, AFilePastTheLimitsIsUnreadableKeptAsideAndANewGameStarts) {
+    const std::string deep(100000, '[');
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"a deep record", R"({"SavCounter": )" + deep + "}"},
+        {"a deep nest under an unknown key", R"({"SavCounter": {"SavFirst": 1}, "SavOther": )" + deep + "]]]}"},
+        {"a 10 MB nest", R"({"SavOther": )" + std::string(10'000'000, '[') + "}"},
+        {"objects past depth 256", R"({"SavOther": )" + [] {
+             std::string text;
+             for (int i = 0; i < 300; ++i) text += R"({"a": )";
+             return text + "1" + std::string(300, '}');
+         }() + "}"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+        test::WriteText(File(), c.content);
+        SaveStore store(File());
+        EXPECT_FALSE(store.KeyExists("SavCounter")) << c.what;
+        EXPECT_EQ(Aside("unreadable").size(), 1u) << c.what;
+        Counter counter;
+        counter.first = 4;
+        ASSERT_TRUE(store.Save("SavCounter", counter)) << c.what;
+        EXPECT_EQ(FileJson(File())["SavCounter"]["SavFirst"], 4) << c.what;
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveThatIsNoRegularFileIsMovedAsideNeverReadBlocking) {
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+    } cases[] = {
+        {"a pipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a file past 64 MB",
+         [](const std::filesystem::path& file) {
+             test::WriteText(file, "{}");
+             std::filesystem::resize_file(file, Files::MAX_FILE_BYTES + 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+        c.make(File());
+        SaveStore store(File());
+        EXPECT_FALSE(store.KeyExists("SavCounter")) << c.what;
+        EXPECT_EQ(Aside("unreadable").size(), 1u) << c.what;
+        Counter counter;
+        ASSERT_TRUE(store.Save("SavCounter", counter)) << c.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(File())) << c.what;
+        EXPECT_TRUE(store.KeyExists("SavCounter")) << c.what;
+    }
+}
+
+TEST_F(SaveStoreTest, StagedRecordsAreCommittedInOneWrite) {
+    SaveStore store(File());
+    Counter counter;
+    counter.first = 1;
+    ASSERT_TRUE(store.Save("SavA", counter));
+    const std::size_t before = store.WriteCount();
+
+    counter.first = 2;
+    ASSERT_TRUE(store.Stage("SavA", counter));
+    ASSERT_TRUE(store.Stage("SavB", counter));
+    counter.first = 3;
+    ASSERT_TRUE(store.Stage("SavB", counter));  // staged again: the later one counts
+    EXPECT_FALSE(store.Stage("SavC", Unregistered{}));
+    EXPECT_EQ(FileJson(File())["SavA"]["SavFirst"], 1) << "nothing is written before the commit";
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(store.WriteCount(), before + 1);
+    const auto document = FileJson(File());
+    EXPECT_EQ(document["SavA"]["SavFirst"], 2);
+    EXPECT_EQ(document["SavB"]["SavFirst"], 3);
+    EXPECT_FALSE(document.contains("SavC"));
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(store.WriteCount(), before + 1) << "nothing staged writes nothing";
+}
+
+TEST_F(SaveStoreTest, AFailedCommitKeepsTheFileAndMemoryAndIsLoggedOnce) {
+    SaveStore store(File());
+    Counter counter;
+    counter.first = 1;
+    ASSERT_TRUE(store.Save("SavA", counter));
+    const std::string good = test::ReadText(File());
+    counter.first = 2;
+    {
+        test::FileSizeLimit diskFull(16);
+        ASSERT_TRUE(store.Stage("SavA", counter));
+        ASSERT_TRUE(store.Stage("SavB", counter));
+        EXPECT_FALSE(store.Commit());
+    }
+    EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(_log.Contains("Could not save SavA, SavB"));
+    EXPECT_EQ(test::ReadText(File()), good);
+    EXPECT_FALSE(store.KeyExists("SavB"));
+    ASSERT_TRUE(store.Commit()) << "the failed records are not staged any more";
+    Counter read;
+    ASSERT_TRUE(store.LoadInto("SavA", read));
+    EXPECT_EQ(read.first, 1);
+}
+
+TEST_F(SaveStoreTest, TemporaryFilesOfAKilledRunAreGoneAtTheNextStart) {
+    const std::string left = ".save.json.tmp-" + std::to_string(std::numeric_limits<int>::max()) + "-3";
+    test::WriteText(_folder / left, R"({"SavA": )");
+    SaveStore store(File());
+    EXPECT_TRUE(_folder.FilesStartingWith(".save.json.tmp-").empty());
 }
