@@ -210,7 +210,8 @@ constexpr auto Accessor(std::string_view name) {
                            WriteValue(writer, n, (object.*Get)());
                        },
                        [](platform::SaveReader& reader, T& object) {
-                           V value{};
+                           // From the current value, so a nested property that cannot be read keeps it.
+                           V value = (object.*Get)();
                            if (!ReadValue(reader, value)) return;
                            detail::Apply<Adjust>(reader, value);
                            (object.*Set)(value);

@@ -262,4 +262,25 @@ TEST_F(PlayerTest, ThePlayerRecordComesBackWithTheChannelsInFileOrder) {
     EXPECT_EQ(player.SavCoinsSpendTreats(), 9);
 }
 
+TEST_F(PlayerTest, CurrenciesBelowZeroReadAsZero) {
+    game::Player& player = ThePlayer();
+    player.UpdatePrimaryCurrency(40);
+    ASSERT_TRUE(Services().Saves().Save("SavPlayer", player).IsOk());
+    const std::filesystem::path file = Services().Saves().File();
+    auto document = nlohmann::ordered_json::parse(platform::test::ReadText(file));
+    document["SavPlayer"]["SavPrimaryCurrency"] = -500;
+    document["SavPlayer"]["SavSecondaryCurrency"] = -1;
+    document["SavPlayer"]["SavCoinsEarned"] = 777;
+    platform::test::WriteText(file, document.dump());
+
+    platform::test::LogCapture log;
+    ASSERT_TRUE(Services().Saves().LoadInto("SavPlayer", player).IsOk());
+    EXPECT_EQ(player.PrimaryCurrency(), 0);
+    EXPECT_EQ(player.SecondaryCurrency(), 0);
+    EXPECT_EQ(player.SavTotalCoinsEarned(), 777) << "the rest of the record is read";
+    EXPECT_TRUE(log.Contains("SavPrimaryCurrency was -500"));
+    EXPECT_TRUE(log.Contains("SavSecondaryCurrency was -1"));
+}
+
 }  // namespace
+
