@@ -25,8 +25,37 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 }  // namespace
 
+// The file's records as JSON text, in file order: a write joins them, a load parses one.
 struct SaveStore::Document {
-    Json root = Json::object();
+    std::vector<std::pair<std::string, std::string>> records;
+
+    std::string* Find(std::string_view key) {
+        for (auto& [name, text] : records) {
+            if (name == key) return &text;
+        }
+        return nullptr;
+    }
+    void Put(std::string key, std::string text) {
+        if (std::string* existing = Find(key)) {
+            *existing = std::move(text);
+        } else {
+            records.emplace_back(std::move(key), std::move(text));
+        }
+    }
+    void Erase(std::string_view key) {
+        std::erase_if(records, [key](const auto& record) { return record.first == key; });
+    }
+    // The whole file: one record a line.
+    std::string Joined() const {
+        std::string text = "{";
+        for (const auto& [key, record] : records) {
+            text += text.size() > 1 ? ",\n" : "\n";
+            text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            text += ": ";
+            text += record;
+        }
+        return text + "\n}\n";
+    }
 };
 
 SaveStore::SaveStore(std::filesystem::path file)
@@ -45,7 +74,7 @@ SaveStore::~SaveStore() = default;
 void SaveStore::Refresh() {
     const std::optional<FileStamp> stamp = Files::Stamp(_file);
     if (_read && stamp == _stamp) return;
-    _document->root = Json::object();
+    _document->records.clear();
     _stamp = stamp;
     _read = true;
     if (!stamp) return;
@@ -60,9 +89,12 @@ void SaveStore::Refresh() {
         _aside.Request(UNREADABLE_TAG);
         return;
     }
-    Json parsed = ParseBounded<Json>(*read.bytes);
+    const Json parsed = ParseBounded<Json>(*read.bytes);
     if (parsed.is_discarded() || !parsed.is_object()) return SetUnreadable("is not a readable save");
-    _document->root = std::move(parsed);
+    // Within the depth limit, so the dump of each record is bounded too.
+    for (const auto& [key, record] : parsed.items()) {
+        _document->records.emplace_back(key, record.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
 }
 
 void SaveStore::SetUnreadable(std::string_view why) {
@@ -73,8 +105,7 @@ void SaveStore::SetUnreadable(std::string_view why) {
 }
 
 Status SaveStore::WriteDocument() {
-    const std::string text = _document->root.dump(1, '\t', false, Json::error_handler_t::replace);
-    Status written = Files::WriteAtomic(_file, text);
+    Status written = Files::WriteAtomic(_file, _document->Joined());
     if (written) {
         _stamp = Files::Stamp(_file);
         ++_writeCount;
@@ -97,10 +128,11 @@ Status SaveStore::StageErased(std::string_view key, std::type_index type, const 
         Log::Error("Could not save " + Quoted(key) + ": " + status.Message());
         return status;
     }
-    Json record = Json::object();
+    std::string record = "{";
     SaveWriter writer(record, key);
     try {
         serializer->WriteObject(writer, object);
+        record += '}';
     } catch (const std::exception& error) {
         status = Status::Failure("save key " + Quoted(key) + ": " + error.what());
     }
@@ -110,40 +142,39 @@ Status SaveStore::StageErased(std::string_view key, std::type_index type, const 
         return status;
     }
     for (const std::string& omission : writer.Omissions()) Log::Warning("Saving " + omission);
-    _staged->root[std::string(key)] = std::move(record);
+    _staged->Put(std::string(key), std::move(record));
     return status;
 }
 
 Status SaveStore::Commit() {
-    if (_staged->root.empty()) return Status::Ok();
+    if (_staged->records.empty()) return Status::Ok();
     Refresh();
     Status status = _aside.Make();
     if (status) status = WriteStaged();
     if (!status) {
         std::string keys;
-        for (const auto& [key, record] : _staged->root.items()) keys += (keys.empty() ? "" : ", ") + key;
+        for (const auto& [key, record] : _staged->records) keys += (keys.empty() ? "" : ", ") + key;
         Log::Error("Could not save " + keys + ": " + status.Message());
     }
-    _staged->root = Json::object();
+    _staged->records.clear();
     return status;
 }
 
 Status SaveStore::WriteStaged() {
-    Json& root = _document->root;
     // What each staged key held before, so a failed write leaves memory matching the file.
-    std::vector<std::pair<std::string, std::optional<Json>>> previous;
-    for (auto& [key, record] : _staged->root.items()) {
-        const auto existing = root.find(key);
-        previous.emplace_back(key, existing != root.end() ? std::optional<Json>(std::move(*existing)) : std::nullopt);
-        root[key] = std::move(record);
+    std::vector<std::pair<std::string, std::optional<std::string>>> previous;
+    for (auto& [key, record] : _staged->records) {
+        std::string* existing = _document->Find(key);
+        previous.emplace_back(key, existing ? std::optional<std::string>(std::move(*existing)) : std::nullopt);
+        _document->Put(key, std::move(record));
     }
     Status written = WriteDocument();
     if (written) return written;
     for (auto& [key, record] : previous) {
         if (record) {
-            root[key] = std::move(*record);
+            _document->Put(key, std::move(*record));
         } else {
-            root.erase(key);
+            _document->Erase(key);
         }
     }
     return written;
@@ -154,10 +185,11 @@ Status SaveStore::LoadErased(std::string_view key, std::type_index type, void* o
     const SaveSerializerBase* serializer = FindSerializer(key, type, status);
     if (!status) return status;
     Refresh();
-    const auto entry = _document->root.find(std::string(key));
-    if (entry == _document->root.end()) return Status::Failure("save key " + Quoted(key) + " is not in the save file");
-    // A copy, so a setter that saves while the record is read cannot pull it from under the reader.
-    const Json record = *entry;
+    const std::string* text = _document->Find(key);
+    if (!text) return Status::Failure("save key " + Quoted(key) + " is not in the save file");
+    // Parsed into a tree of its own, so a setter that saves while the record is read cannot pull
+    // it from under the reader. Every text here was written or checked by this store.
+    const Json record = ParseBounded<Json>(*text);
     const std::vector<std::string> failures = Read(key, record, *serializer, object);
     if (failures.empty()) return Status::Ok();
     for (const std::string& failure : failures) Log::Error("Could not load the save: " + failure);
@@ -182,7 +214,7 @@ std::vector<std::string> SaveStore::Read(std::string_view key, const nlohmann::o
 
 bool SaveStore::KeyExists(std::string_view key) {
     Refresh();
-    return _document->root.contains(std::string(key));
+    return _document->Find(key) != nullptr;
 }
 
 bool SaveStore::FileExists() const { return Files::Exists(_file); }
@@ -190,10 +222,10 @@ bool SaveStore::FileExists() const { return Files::Exists(_file); }
 Status SaveStore::DeleteFile() {
     Status removed = Files::Remove(_file);
     if (removed) {
-        _document->root = Json::object();
+        _document->records.clear();
         _stamp.reset();
         _read = true;
-        _staged->root = Json::object();
+        _staged->records.clear();
         _aside.Cancel();
     }
     return removed;

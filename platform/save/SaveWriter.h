@@ -4,8 +4,6 @@
 #include "platform/save/SaveValues.h"
 #include "platform/time/DateTime.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,8 +17,9 @@
 
 namespace platform {
 
-// Appends the named properties of one record, in the order written. Names are unique within a
-// record. A nested record is written by the serializer registered for its dynamic type.
+// Appends the named properties of one record, in the order written, as JSON text: no tree is
+// built, so a save costs what its text costs. Names are unique within a record. A nested record
+// is written by the serializer registered for its dynamic type.
 class SaveWriter {
 public:
     SaveWriter(const SaveWriter&) = delete;
@@ -73,27 +72,30 @@ private:
         std::vector<std::string> omissions;
     };
 
-    SaveWriter(nlohmann::ordered_json& record, std::string_view key);
-    SaveWriter(nlohmann::ordered_json& record, State& state, std::string path);
+    // Writes the properties of one record into `text`, which the caller braces.
+    SaveWriter(std::string& text, std::string_view key);
+    SaveWriter(std::string& text, State& state, std::string path);
 
     const std::string& Failure() const { return _state->failure; }
     // The properties left out, each with why.
     const std::vector<std::string>& Omissions() const { return _state->omissions; }
-    // Writes `value` unless one of `elements` is not finite.
-    void PutFinite(std::string_view name, std::initializer_list<float> elements, nlohmann::ordered_json value);
+    // Whether all of `elements` are finite; a property that is not is noted and left out.
+    bool Finite(std::string_view name, std::initializer_list<float> elements);
     void WriteNull(std::string_view name);
     void WriteRecordErased(std::string_view name, std::type_index type, const void* record);
     void WriteRecordArrayErased(std::string_view name, std::type_index elementType, std::size_t count,
                                 const std::function<const void*(std::size_t)>& element);
-    // Writes a record into `target`; false (with the failure kept) when its type has no serializer.
-    bool WriteNested(nlohmann::ordered_json& target, const std::string& path, std::type_index type,
-                     const void* record);
-    void Put(std::string_view name, nlohmann::ordered_json value);
+    // Appends a braced record; false (with the failure kept, and nothing appended) when its type
+    // has no serializer.
+    bool WriteNested(const std::string& path, std::type_index type, const void* record);
+    // Starts the property `name`: the separator and the quoted name; the value follows.
+    void Name(std::string_view name);
 
-    nlohmann::ordered_json* _record;
+    std::string* _text;
     State _ownState;
     State* _state;
     std::string _path;
+    bool _empty = true;
 };
 
 }  // namespace platform
