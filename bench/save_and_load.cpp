@@ -106,38 +106,24 @@ struct SmallRecord {
     std::string title = "a small record";
 };
 
-class PetRecordsSerializer final : public game::save::PropertySerializer<PetRecords> {
+// A serializer made of a table alone, as the game's own are.
+template <class T, std::size_t N>
+class TableSerializer final : public game::save::PropertySerializer<T> {
 public:
-    PetRecordsSerializer() : PropertySerializer(PROPERTIES) {}
-
-private:
-    static constexpr std::array<game::save::Property<PetRecords>, 1> PROPERTIES{{
-        game::save::Field<&PetRecords::pets>("SavPets"),
-    }};
+    explicit TableSerializer(const std::array<game::save::Property<T>, N>& properties)
+        : game::save::PropertySerializer<T>(properties) {}
 };
-class ItemRecordsSerializer final : public game::save::PropertySerializer<ItemRecords> {
-public:
-    ItemRecordsSerializer() : PropertySerializer(PROPERTIES) {}
 
-private:
-    static constexpr std::array<game::save::Property<ItemRecords>, 1> PROPERTIES{{
-        game::save::Field<&ItemRecords::items>("SavItems"),
-    }};
-};
-class SmallRecordSerializer final : public game::save::PropertySerializer<SmallRecord> {
-public:
-    SmallRecordSerializer() : PropertySerializer(PROPERTIES) {}
-
-private:
-    static constexpr std::array<game::save::Property<SmallRecord>, 3> PROPERTIES{{
-        game::save::Field<&SmallRecord::pose>("SavPose"),
-        game::save::Field<&SmallRecord::count>("SavCount"),
-        game::save::Field<&SmallRecord::title>("SavTitle"),
-    }};
-};
-const PetRecordsSerializer PET_RECORDS_SERIALIZER;
-const ItemRecordsSerializer ITEM_RECORDS_SERIALIZER;
-const SmallRecordSerializer SMALL_RECORD_SERIALIZER;
+constexpr std::array<game::save::Property<PetRecords>, 1> PET_RECORDS{{game::save::Field<&PetRecords::pets>("SavPets")}};
+constexpr std::array<game::save::Property<ItemRecords>, 1> ITEM_RECORDS{{game::save::Field<&ItemRecords::items>("SavItems")}};
+constexpr std::array<game::save::Property<SmallRecord>, 3> SMALL_RECORD{{
+    game::save::Field<&SmallRecord::pose>("SavPose"),
+    game::save::Field<&SmallRecord::count>("SavCount"),
+    game::save::Field<&SmallRecord::title>("SavTitle"),
+}};
+const TableSerializer<PetRecords, 1> PET_RECORDS_SERIALIZER(PET_RECORDS);
+const TableSerializer<ItemRecords, 1> ITEM_RECORDS_SERIALIZER(ITEM_RECORDS);
+const TableSerializer<SmallRecord, 3> SMALL_RECORD_SERIALIZER(SMALL_RECORD);
 
 constexpr int PETS = 50;
 constexpr int ITEMS = 200;

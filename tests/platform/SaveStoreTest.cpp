@@ -188,6 +188,10 @@ nlohmann::ordered_json FileJson(const std::filesystem::path& file) {
 class SaveStoreTest : public ::testing::Test {
 protected:
     std::filesystem::path File() const { return _folder / "save.json"; }
+    void EmptyFolder() const {
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+    }
     std::vector<std::string> Aside(const std::string& tag) const {
         return _folder.FilesStartingWith("save." + tag + "-");
     }
@@ -364,8 +368,7 @@ TEST_F(SaveStoreTest, ThrowingReaderBecomesAFailure) {
 TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndTreatedAsEmpty) {
     const char* contents[] = {R"({"SavCounter": {"SavFirst": 1)", "\x01\xff garbage", "[1, 2, 3]", "", "null"};
     for (const char* content : contents) {
-        std::filesystem::remove_all(_folder.Path());
-        std::filesystem::create_directories(_folder.Path());
+        EmptyFolder();
         test::WriteText(File(), content);
 
         SaveStore store(File());
@@ -468,8 +471,7 @@ TEST_F(SaveStoreTest, AFilePastTheLimitsIsUnreadableKeptAsideAndANewGameStarts) 
          }() + "}"},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove_all(_folder.Path());
-        std::filesystem::create_directories(_folder.Path());
+        EmptyFolder();
         test::WriteText(File(), c.content);
         SaveStore store(File());
         EXPECT_FALSE(store.KeyExists("SavCounter")) << c.what;
@@ -495,8 +497,7 @@ TEST_F(SaveStoreTest, ASaveThatIsNoRegularFileIsMovedAsideNeverReadBlocking) {
          }},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove_all(_folder.Path());
-        std::filesystem::create_directories(_folder.Path());
+        EmptyFolder();
         c.make(File());
         SaveStore store(File());
         EXPECT_FALSE(store.KeyExists("SavCounter")) << c.what;
