@@ -24,7 +24,10 @@ bool IsInt(const Json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)), _aside(_file) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)), _aside(_file) {
+    Files::RemoveStaleTemporaries(_file);
+    Load();
+}
 
 Preferences::Preferences(const DataFolder& folder) : Preferences(folder.File(FILE_NAME)) {}
 

@@ -78,7 +78,7 @@ void SaveStore::Refresh() {
     _stamp = stamp;
     _read = true;
     if (!stamp) return;
-    FileRead read = Files::Read(_file);
+    const FileRead read = Files::Read(_file);
     if (read.fault == ReadFault::NotRegularFile) return SetUnreadable("is not a regular file");
     if (read.fault == ReadFault::TooLarge) return SetUnreadable("is larger than a save can be");
     if (!read.bytes) {
