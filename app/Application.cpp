@@ -7,6 +7,7 @@
 #include "app/UiSteps.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/content/Template.h"
 #include "engine/input/InputService.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/settings/ProjectSettings.h"
@@ -61,12 +62,10 @@ private:
 };
 
 // The term tables, when the content ships them; a broken table refuses the content.
-bool LoadTerms(platform::Platform& platform, const std::filesystem::path& contentRoot) {
+platform::Status LoadTerms(platform::Platform& platform, const std::filesystem::path& contentRoot) {
     const std::filesystem::path folder = contentRoot / TERMS_FOLDER;
-    if (!std::filesystem::is_directory(folder)) return true;
-    const platform::Status loaded = platform.Terms().LoadFolder(folder);
-    if (!loaded) platform::Log::Error("Content refused: " + loaded.Message());
-    return loaded.IsOk();
+    if (!std::filesystem::is_directory(folder)) return platform::Status::Ok();
+    return platform.Terms().LoadFolder(folder);
 }
 
 // A termination signal (like closing the window) ends the game as the quit popup's confirm does.
@@ -140,32 +139,33 @@ Application::~Application() {
 }
 
 bool Application::CheckContent() {
-    if (!LoadTerms(*_platform, _contentRoot)) return false;
+    const platform::Status checked = CheckEveryContentFile();
+    if (!checked) platform::Log::Error("Content refused: " + checked.Message());
+    return checked.IsOk();
+}
+
+platform::Status Application::CheckEveryContentFile() {
+    if (platform::Status terms = LoadTerms(*_platform, _contentRoot); !terms) return terms;
     // Before anything else: the layers, agent types and areas the rest of the content names.
-    if (const auto error = engine::ProjectSettings::LoadInto(*_runtime)) {
-        platform::Log::Error("Content refused: " + *error);
-        return false;
-    }
+    if (platform::Status settings = engine::ProjectSettings::LoadInto(*_runtime); !settings) return settings;
     auto* assets = _runtime->Service<engine::AssetDatabase>();
     for (const char* folder : ASSET_FOLDERS) {
-        if (const auto error = assets->LoadFolder(folder)) {
-            platform::Log::Error("Content refused: " + *error);
-            return false;
-        }
+        if (platform::Status loaded = assets->LoadFolder(folder); !loaded) return loaded;
+    }
+    // Templates are built too, so one that only code instantiates is checked as a scene's are.
+    for (const engine::Template* source : assets->All<engine::Template>()) {
+        if (platform::Status built = engine::CheckTemplate(*_runtime, *source); !built) return built;
     }
     const std::filesystem::path scenes = std::filesystem::path(_contentRoot) / "scenes";
-    if (!std::filesystem::is_directory(scenes)) {
-        platform::Log::Error("Content refused: no scenes folder in " + _contentRoot);
-        return false;
+    const std::string startScene = std::string(START_SCENE) + ".json";
+    if (!std::filesystem::is_regular_file(scenes / startScene)) {
+        return platform::Status::Failure("no start scene scenes/" + startScene + " in " + _contentRoot);
     }
     for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
         if (entry.path().extension() != ".json") continue;
-        if (const auto error = engine::CheckScene(*_runtime, entry.path().stem().string())) {
-            platform::Log::Error("Content refused: " + *error);
-            return false;
-        }
+        if (platform::Status built = engine::CheckScene(*_runtime, entry.path().stem().string()); !built) return built;
     }
-    return true;
+    return platform::Status::Ok();
 }
 
 bool Application::BudgetSpent() const {

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "platform/core/Status.h"
 
 #include <memory>
 #include <optional>
@@ -41,7 +42,10 @@ public:
     void Frame();
 
 private:
+    // Logs the first broken content file; false when there is one.
     bool CheckContent();
+    // Every content file is loaded or built once before the game starts: the first failure.
+    platform::Status CheckEveryContentFile();
     bool BudgetSpent() const;
     // Draws the UI over the scene.
     void ConnectServices();

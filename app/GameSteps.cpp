@@ -65,7 +65,7 @@ const char* KindName(const ParamInfo& param) {
 engine::Object* ResolveObject(engine::Runtime& runtime, const ParamInfo& param, const std::string& path) {
     if (param.asset) {
         auto* assets = runtime.Service<engine::AssetDatabase>();
-        engine::Asset* asset = assets ? assets->Load(path) : nullptr;
+        engine::Asset* asset = assets ? assets->Load(path).ValueOr(nullptr) : nullptr;
         return asset && param.accepts(asset) ? asset : nullptr;
     }
     engine::GameObject* object = runtime.Scenes().FindObject(path);

@@ -1,6 +1,7 @@
 #include "app/SceneDump.h"
 
 #include "app/Application.h"
+#include "engine/bt/BehaviorTree.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/object/Component.h"
 #include "engine/runtime/Runtime.h"
@@ -28,11 +29,19 @@ Json DumpObject(const engine::GameObject& object) {
     for (const auto& c : object.Components()) components.push_back(TypeName(*c));
     Json children = Json::array();
     for (const engine::Transform* child : object.GetTransform().Children()) children.push_back(DumpObject(child->Owner()));
-    return Json{{"name", object.Name()},
+    Json dumped{{"name", object.Name()},
                 {"active", object.ActiveSelf()},
                 {"activeInHierarchy", object.ActiveInHierarchy()},
-                {"components", components},
-                {"children", children}};
+                {"components", components}};
+    // What each animal's tree is doing: its running branches and its variables.
+    const std::vector<engine::BehaviorTree*> trees = object.GetComponents<engine::BehaviorTree>();
+    if (!trees.empty()) {
+        Json dumpedTrees = Json::array();
+        for (const engine::BehaviorTree* tree : trees) dumpedTrees.push_back(tree->Dump());
+        dumped["behaviourTrees"] = dumpedTrees;
+    }
+    dumped["children"] = children;
+    return dumped;
 }
 
 // Where the player stands, its coins and diamonds and what it holds; null without a player.

@@ -24,8 +24,8 @@ void BM_AnimateBlendingPups(benchmark::State& state) {
     testing_support::Harness harness({.contentRoot = std::string(BW_SOURCE_DIR) + "/tests/fixtures/content"});
     Runtime& runtime = harness.Rt();
     auto* assets = runtime.Service<AssetDatabase>();
-    auto* model = assets->Load<Template>("templates/anim_pup.json");
-    auto* controller = assets->Load<AnimatorController>("anim/bench_pup.json");
+    auto* model = assets->Load<Template>("templates/anim_pup.json").ValueOr(nullptr);
+    auto* controller = assets->Load<AnimatorController>("anim/bench_pup.json").ValueOr(nullptr);
     if (!model || !controller) {
         state.SkipWithError("the bench content does not load");
         return;

@@ -1,27 +1,46 @@
 // What a scene change costs the game core: a replacing load of the shipped world scene (old world
-// destroyed, new one built, woken and started) and a full save of every record.
+// destroyed, new one built, woken and started) and a full save of every record; and what a full
+// save of a grown game costs the save store: eight records, fifty pets and two hundred items,
+// written record by record (as single saves are) and staged into one write (as a full save is).
+// Each save benchmark reports the file writes per full save.
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/core/ItemDataSave.h"
+#include "game/core/PetSave.h"
+#include "game/save/SaveProperties.h"
 #include "platform/Platform.h"
 #include "tests/support/GameHarness.h"
+#include "platform/save/SaveStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
+std::filesystem::path BenchFolder(const char* name) {
+    return std::filesystem::temp_directory_path() / ("bw-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
+}
+
+void ReportWrites(benchmark::State& state, const platform::SaveStore& store, std::size_t before) {
+    state.counters["writes_per_save"] =
+        static_cast<double>(store.WriteCount() - before) / static_cast<double>(state.iterations());
+}
+
 // The shipped game past its privacy gate, standing in the world, on a data folder of its own.
 class RunningGame {
 public:
     RunningGame()
-        : _folder(std::filesystem::temp_directory_path() / ("bw-bench-save-" + std::to_string(::getpid()))),
+        : _folder(BenchFolder("save")),
           _harness(std::make_unique<testing_support::Harness>(
               testing_support::WithGame({.contentRoot = testing_support::ShippedContentRoot(), .dataFolder = _folder}))) {
         [[maybe_unused]] const platform::Status accepted =
@@ -37,6 +56,7 @@ public:
 
     void Frames(int count) { _harness->Frames(count, FRAME_SECONDS); }
     engine::Runtime& Runtime() { return _harness->Rt(); }
+    platform::SaveStore& Saves() { return _harness->Services().Saves(); }
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
 
 private:
@@ -58,9 +78,120 @@ void FullSaveInTheWorld(benchmark::State& state) {
     RunningGame game;
     game::LoadingManager* saves = game.Hub().LoadingManager();
     if (!game.Hub().WorldSceneManager() || !saves) state.SkipWithError("the game did not reach the world");
+    const std::size_t before = game.Saves().WriteCount();
     for (auto _ : state) saves->SaveAllData(true);
+    ReportWrites(state, game.Saves(), before);
 }
 BENCHMARK(FullSaveInTheWorld)->Unit(benchmark::kMicrosecond);
+
+// The records of a grown game: a pet record of fifty pets with running tricks, an item record of
+// two hundred items, and six small records standing for the rest.
+struct PetRecords {
+    std::vector<game::PetSave> pets;
+};
+struct ItemRecords {
+    std::vector<game::ItemDataSave> items;
+};
+struct SmallRecord {
+    game::TransformSave pose;
+    int count = 0;
+    std::string title = "a small record";
+};
+
+// A serializer made of a table alone, as the game's own are.
+template <class T, std::size_t N>
+class TableSerializer final : public game::save::PropertySerializer<T> {
+public:
+    explicit TableSerializer(const std::array<game::save::Property<T>, N>& properties)
+        : game::save::PropertySerializer<T>(properties) {}
+};
+
+constexpr std::array<game::save::Property<PetRecords>, 1> PET_RECORDS{{game::save::Field<&PetRecords::pets>("SavPets")}};
+constexpr std::array<game::save::Property<ItemRecords>, 1> ITEM_RECORDS{{game::save::Field<&ItemRecords::items>("SavItems")}};
+constexpr std::array<game::save::Property<SmallRecord>, 3> SMALL_RECORD{{
+    game::save::Field<&SmallRecord::pose>("SavPose"),
+    game::save::Field<&SmallRecord::count>("SavCount"),
+    game::save::Field<&SmallRecord::title>("SavTitle"),
+}};
+const TableSerializer<PetRecords, 1> PET_RECORDS_SERIALIZER(PET_RECORDS);
+const TableSerializer<ItemRecords, 1> ITEM_RECORDS_SERIALIZER(ITEM_RECORDS);
+const TableSerializer<SmallRecord, 3> SMALL_RECORD_SERIALIZER(SMALL_RECORD);
+
+constexpr int PETS = 50;
+constexpr int ITEMS = 200;
+constexpr int SMALL_RECORDS = 6;
+
+class GrownGame {
+public:
+    GrownGame() : _folder(BenchFolder("grown")), _store(_folder / platform::SaveStore::FILE_NAME) {
+        std::filesystem::create_directories(_folder);
+        for (int i = 0; i < PETS; ++i) {
+            game::PetSave pet;
+            pet.ItemGuid = "pet-" + std::to_string(i);
+            pet.PetName = "Rex";
+            pet.TransformSave = {{1.5f * i, 0.0f, -2.25f}, engine::Quaternion::Identity()};
+            pet.Experience = 120.5f;
+            pet.Energy = 80.0f;
+            pet.Food = 65.0f;
+            pet.CountdownSaves = {{"sit", 12.0f}, {"roll", 3.5f}};
+            _pets.pets.push_back(pet);
+        }
+        for (int i = 0; i < ITEMS; ++i) {
+            game::ItemDataSave item;
+            item.ItemGuid = "item-" + std::to_string(i % 25);
+            item.TransformSave = {{0.5f * i, 0.0f, 3.0f}, engine::Quaternion::Identity()};
+            item.CurrentAmount = i % 3 == 0 ? 4 : -1;
+            _items.items.push_back(item);
+        }
+    }
+    ~GrownGame() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    // Every record, each through `save` (a single save, or staging).
+    template <class SaveOne>
+    void SaveAll(SaveOne&& save) {
+        save("SavPetController", _pets);
+        save("SavItemController", _items);
+        for (int i = 0; i < SMALL_RECORDS; ++i) save(SMALL_KEYS[i], _small);
+    }
+    platform::SaveStore& Store() { return _store; }
+
+private:
+    static constexpr std::array<const char*, SMALL_RECORDS> SMALL_KEYS{
+        "SavPlayer", "SavInventoryController", "SavPlayerHouse", "SavQuestManager", "SavNpcController",
+        "SavGameManager"};
+
+    std::filesystem::path _folder;
+    platform::SaveStore _store;
+    PetRecords _pets;
+    ItemRecords _items;
+    SmallRecord _small;
+};
+
+void GrownGameSavedRecordByRecord(benchmark::State& state) {
+    GrownGame game;
+    platform::SaveStore& store = game.Store();
+    const std::size_t before = store.WriteCount();
+    for (auto _ : state) {
+        game.SaveAll([&store](const char* key, const auto& record) { benchmark::DoNotOptimize(store.Save(key, record)); });
+    }
+    ReportWrites(state, store, before);
+}
+BENCHMARK(GrownGameSavedRecordByRecord)->Unit(benchmark::kMillisecond);
+
+void GrownGameFullSave(benchmark::State& state) {
+    GrownGame game;
+    platform::SaveStore& store = game.Store();
+    const std::size_t before = store.WriteCount();
+    for (auto _ : state) {
+        game.SaveAll([&store](const char* key, const auto& record) { benchmark::DoNotOptimize(store.Stage(key, record)); });
+        benchmark::DoNotOptimize(store.Commit());
+    }
+    ReportWrites(state, store, before);
+}
+BENCHMARK(GrownGameFullSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

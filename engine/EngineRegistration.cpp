@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
+#include "engine/bt/BtRegistration.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/input/InputRegistration.h"
 #include "engine/nav/NavRegistration.h"
@@ -18,6 +19,7 @@ void RegisterEngine() {
     RegisterNavigation();
     RegisterPhysics();
     RegisterAnimation();
+    RegisterBehaviourTrees();
     RegisterAudio();
     ui::RegisterUi();
     RegisterRender();  // after the UI, which lays out and builds its quads in its own render step

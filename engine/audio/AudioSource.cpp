@@ -56,7 +56,9 @@ AudioRecorder* AudioSource::Recorder() { return System().Recorder(); }
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
-    t.Field("_volume", &AudioSource::_volume).Field("_pitch", &AudioSource::_pitch).Field("_loop", &AudioSource::_loop);
+    t.Field("_volume", &AudioSource::_volume).Range(0, 1)
+        .Field("_pitch", &AudioSource::_pitch).Range(0, AudioMixer::MAX_PITCH)
+        .Field("_loop", &AudioSource::_loop);
 }
 
 }  // namespace engine

@@ -19,13 +19,19 @@ AssetDatabase::AssetDatabase(std::string contentRoot) : _root(std::move(contentR
 
 AssetDatabase::~AssetDatabase() = default;
 
-Asset* AssetDatabase::Load(const std::string& path, std::string* error) {
+platform::Result<Asset*> AssetDatabase::Load(const std::string& path) {
     try {
         return &ReadAsset(path);
     } catch (const ContentError& e) {
-        if (error) *error = e.what();
-        return nullptr;
+        return platform::Result<Asset*>::Failure(e.what());
     }
+}
+
+platform::Status AssetDatabase::WrongType(const Asset& asset, std::type_index expected) {
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    const std::string wanted = registry.NameOf(expected);
+    return platform::Status::Failure("\"" + asset.Path() + "\" is a " + registry.NameOf(typeid(asset)) + ", not " +
+                                     (wanted.empty() ? std::string("of the type asked for") : "a " + wanted));
 }
 
 Asset& AssetDatabase::LoadOrFail(const std::string& path, const LoadContext& referrer) {
@@ -55,6 +61,7 @@ Asset& AssetDatabase::ReadAsset(const std::string& path) {
         }
         asset->ReadContent(document, ctx);
         ctx.ResolveReferences();
+        type->Validate(static_cast<const Object*>(asset), ctx);
         asset->Validate(ctx);
     } catch (const ContentError&) {
         if (!asset->_guid.empty() && _byGuid[asset->_guid] == asset) _byGuid.erase(asset->_guid);
@@ -64,9 +71,9 @@ Asset& AssetDatabase::ReadAsset(const std::string& path) {
     return *asset;
 }
 
-std::optional<std::string> AssetDatabase::LoadFolder(const std::string& folder) {
+platform::Status AssetDatabase::LoadFolder(const std::string& folder) {
     const std::filesystem::path base = std::filesystem::path(_root) / folder;
-    if (!std::filesystem::is_directory(base)) return std::nullopt;
+    if (!std::filesystem::is_directory(base)) return platform::Status::Ok();
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
@@ -75,10 +82,9 @@ std::optional<std::string> AssetDatabase::LoadFolder(const std::string& folder) 
     }
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) {
-        std::string error;
-        if (!Load(path, &error)) return error;
+        if (platform::Result<Asset*> loaded = Load(path); !loaded) return loaded.GetStatus();
     }
-    return std::nullopt;
+    return platform::Status::Ok();
 }
 
 Asset* AssetDatabase::FindByGuid(const std::string& guid) const {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/runtime/RuntimeService.h"
+#include "platform/core/Result.h"
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -24,16 +25,20 @@ public:
 
     const std::string& Root() const { return _root; }
 
-    // The asset at a path relative to the content folder, or null with the message in error.
-    Asset* Load(const std::string& path, std::string* error = nullptr);
+    // The asset at a path relative to the content folder, or a failure naming file, object and field.
+    platform::Result<Asset*> Load(const std::string& path);
+    // The same, refused when the asset is not a T.
     template <class T>
-    T* Load(const std::string& path, std::string* error = nullptr) {
-        return dynamic_cast<T*>(Load(path, error));
+    platform::Result<T*> Load(const std::string& path) {
+        platform::Result<Asset*> loaded = Load(path);
+        if (!loaded) return loaded.GetStatus();
+        if (auto* typed = dynamic_cast<T*>(*loaded)) return typed;
+        return WrongType(**loaded, typeid(T));
     }
     // For the loader: the asset, or a ContentError naming the broken file.
     Asset& LoadOrFail(const std::string& path, const LoadContext& referrer);
-    // Loads every .json file below a folder of the content root; the first failure's message.
-    std::optional<std::string> LoadFolder(const std::string& folder);
+    // Loads every .json file below a folder of the content root; the first failure.
+    platform::Status LoadFolder(const std::string& folder);
 
     Asset* FindByGuid(const std::string& guid) const;
     template <class T>
@@ -44,6 +49,9 @@ public:
         }
         return found;
     }
+
+    // The failure for an asset that is not of the type a caller or a field asked for.
+    static platform::Status WrongType(const Asset& asset, std::type_index expected);
 
 private:
     Asset& ReadAsset(const std::string& path);

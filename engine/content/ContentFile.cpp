@@ -1,6 +1,7 @@
 #include "engine/content/ContentFile.h"
 
 #include "engine/content/LoadContext.h"
+#include "platform/core/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,24 +16,23 @@ bool ContentFile::Exists(const std::string& root, const std::string& path) {
 }
 
 Json ContentFile::Read(const std::string& root, const std::string& path, const LoadContext& ctx) {
-    std::ifstream in(std::filesystem::path(root) / path, std::ios::binary);
+    const std::filesystem::path file = std::filesystem::path(root) / path;
+    // Only a plain file: a pipe or a device would block the start or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) ctx.Fail("no such file");
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > MAX_BYTES) ctx.Fail("the file is larger than " + std::to_string(MAX_BYTES) + " bytes");
+    std::ifstream in(file, std::ios::binary);
     if (!in) ctx.Fail("the file cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    Json document = Json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        // Parse again with exceptions on, only to say where the JSON breaks.
-        try {
-            [[maybe_unused]] const Json strict = Json::parse(text.str());
-        } catch (const Json::parse_error& e) {
-            ctx.Fail(std::string("bad JSON: ") + e.what());
-        }
-        ctx.Fail("bad JSON");
-    }
+    platform::Result<Json> parsed = platform::ParseJson(text.str());
+    if (!parsed) ctx.Fail(parsed.Message());
+    Json document = std::move(parsed).Value();
     if (!document.is_object()) ctx.Fail("a content file holds one JSON object");
     const Json* format = json::Member(document, "format");
     if (!format || !format->is_number_integer() || format->get<int>() != FORMAT_VERSION) {
-        ctx.Fail("format " + (format ? format->dump() : std::string("(missing)")) + " is not supported (expected " +
+        ctx.Fail("format " + (format ? json::Describe(*format) : std::string("(missing)")) + " is not supported (expected " +
                  std::to_string(FORMAT_VERSION) + ")");
     }
     return document;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Json.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,8 @@ class LoadContext;
 class ContentFile {
 public:
     static constexpr int FORMAT_VERSION = 1;
+    // Far above any scene or template we write; a larger file is refused before it is read.
+    static constexpr std::uintmax_t MAX_BYTES = 16u << 20;
 
     static bool Exists(const std::string& root, const std::string& path);
     // The parsed file; a missing file, bad JSON or another format version fails through ctx.

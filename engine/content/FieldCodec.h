@@ -11,8 +11,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -46,11 +48,18 @@ BW_DECLARE_CODEC(Color)
 // Non-template pieces the templates below share.
 namespace content {
 int ReadInt(const Json& value, LoadContext& ctx);
+// A finite number within float's range.
+float ReadFloat(const Json& value, LoadContext& ctx);
 // A reference by id to an object or component in the same file; null leaves it empty.
 void ReadReference(const Json& value, LoadContext& ctx, LoadContext::Resolver resolve,
-                   LoadContext::Assign assign, std::string expected);
+                   LoadContext::Assign assign, std::type_index expected);
 // An asset by path under content/; null gives null.
 Asset* ReadAssetPath(const Json& value, LoadContext& ctx);
+// Refuses an asset that is not of the field's type, naming both types.
+[[noreturn]] void FailAssetType(const Asset& asset, std::type_index expected, const LoadContext& ctx);
+// Reads each element of a list under its own index, as "_field[2]", in messages.
+using ReadElement = void (*)(void* list, size_t i, const Json& value, LoadContext& ctx);
+void ReadElements(const Json& value, LoadContext& ctx, size_t count, ReadElement read, void* list);
 void RequireArray(const Json& value, LoadContext& ctx);
 // Reads every member of a JSON object into the fields of a type; a member that names no field
 // fails, unless it is one of the reserved keys.
@@ -62,7 +71,13 @@ template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static const FieldCodec& Get() {
         static const FieldCodec codec{"a whole number", [](void* m, const Json& v, LoadContext& ctx) {
-                                          *static_cast<E*>(m) = static_cast<E>(content::ReadInt(v, ctx));
+                                          using U = std::underlying_type_t<E>;
+                                          const int n = content::ReadInt(v, ctx);
+                                          // A number the enum cannot hold would wrap round onto another value.
+                                          const FieldLimits holdable{static_cast<double>(std::numeric_limits<U>::min()),
+                                                                     static_cast<double>(std::numeric_limits<U>::max())};
+                                          content::CheckRange(n, holdable, ctx);
+                                          *static_cast<E*>(m) = static_cast<E>(n);
                                       }};
         return codec;
     }
@@ -77,9 +92,13 @@ struct Codec<std::vector<V>> {
                                           list.clear();
                                           list.resize(json::Size(v));
                                           // Deferred references keep element addresses: no resizing after this.
-                                          for (size_t i = 0; i < list.size(); ++i) {
-                                              Codec<V>::Get().read(&list[i], json::At(v, i), ctx);
-                                          }
+                                          content::ReadElements(
+                                              v, ctx, list.size(),
+                                              [](void* l, size_t i, const Json& element, LoadContext& c) {
+                                                  auto& elements = *static_cast<std::vector<V>*>(l);
+                                                  Codec<V>::Get().read(&elements[i], element, c);
+                                              },
+                                              &list);
                                       }};
         return codec;
     }
@@ -102,7 +121,7 @@ struct Codec<Ref<T>> {
                                           content::ReadReference(
                                               v, ctx, &ResolveAs<T>,
                                               [ref](Object* o) { *ref = Ref<T>(dynamic_cast<T*>(o)); },
-                                              typeid(T).name());
+                                              typeid(T));
                                       }};
         return codec;
     }
@@ -114,7 +133,7 @@ struct Codec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
         static const FieldCodec codec{"an asset path", [](void* m, const Json& v, LoadContext& ctx) {
                                           Asset* asset = content::ReadAssetPath(v, ctx);
                                           T* typed = dynamic_cast<T*>(asset);
-                                          if (asset && !typed) ctx.Fail("the asset is not of the field's type");
+                                          if (asset && !typed) content::FailAssetType(*asset, typeid(T), ctx);
                                           *static_cast<T**>(m) = typed;
                                       }};
         return codec;
@@ -130,8 +149,10 @@ template <class S>
 struct Codec<S> {
     static const TypeInfo& Info();
     static const FieldCodec& Get() {
+        // A struct's own check runs as soon as its fields are read.
         static const FieldCodec codec{"an object", [](void* m, const Json& v, LoadContext& ctx) {
                                           content::ReadFields(Info(), m, v, ctx);
+                                          Info().Validate(m, ctx);
                                       }};
         return codec;
     }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -31,19 +32,28 @@ std::string Describe(const Json& value) {
 }
 }  // namespace json
 
-namespace {
+namespace content {
 
 float ReadFloat(const Json& value, LoadContext& ctx) {
     if (!value.is_number()) ctx.Fail("expected a number, found " + json::Describe(value));
-    return value.get<float>();
+    const auto number = value.get<double>();
+    // Past float's range a value reads as infinity, which no field can use.
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        ctx.Fail("the number " + json::Describe(value) + " is out of range");
+    }
+    return static_cast<float>(number);
 }
+
+}  // namespace content
+
+namespace {
 
 std::vector<float> ReadFloats(const Json& value, size_t count, LoadContext& ctx) {
     if (!value.is_array() || value.size() != count) {
         ctx.Fail("expected a list of " + std::to_string(count) + " numbers, found " + json::Describe(value));
     }
     std::vector<float> floats;
-    for (const Json& v : value) floats.push_back(ReadFloat(v, ctx));
+    for (const Json& v : value) floats.push_back(content::ReadFloat(v, ctx));
     return floats;
 }
 
@@ -80,7 +90,7 @@ Color ReadHexColor(const std::string& text, LoadContext& ctx) {
 BW_DEFINE_CODEC(bool, "true or false",
                 (v.is_boolean() ? v.get<bool>() : (ctx.Fail("expected true or false, found " + json::Describe(v)), false)))
 BW_DEFINE_CODEC(int, "a whole number", content::ReadInt(v, ctx))
-BW_DEFINE_CODEC(float, "a number", ReadFloat(v, ctx))
+BW_DEFINE_CODEC(float, "a number", content::ReadFloat(v, ctx))
 BW_DEFINE_CODEC(std::string, "text",
                 (v.is_string() ? v.get<std::string>() : (ctx.Fail("expected text, found " + json::Describe(v)), std::string())))
 BW_DEFINE_CODEC(Vector2, "[x, y]", ([&] {
@@ -119,10 +129,10 @@ int ReadInt(const Json& value, LoadContext& ctx) {
 }
 
 void ReadReference(const Json& value, LoadContext& ctx, LoadContext::Resolver resolve, LoadContext::Assign assign,
-                   std::string expected) {
+                   std::type_index expected) {
     if (value.is_null()) return;
     if (!value.is_string()) ctx.Fail("expected an object id, found " + json::Describe(value));
-    ctx.DeferReference(value.get<std::string>(), std::move(resolve), std::move(assign), std::move(expected));
+    ctx.DeferReference(value.get<std::string>(), std::move(resolve), std::move(assign), expected);
 }
 
 Asset* ReadAssetPath(const Json& value, LoadContext& ctx) {
@@ -132,6 +142,19 @@ Asset* ReadAssetPath(const Json& value, LoadContext& ctx) {
     return &ctx.Assets()->LoadOrFail(value.get<std::string>(), ctx);
 }
 
+void FailAssetType(const Asset& asset, std::type_index expected, const LoadContext& ctx) {
+    ctx.Fail(AssetDatabase::WrongType(asset, expected).Message());
+}
+
+void ReadElements(const Json& value, LoadContext& ctx, size_t count, ReadElement read, void* list) {
+    const std::string field = ctx.Field();
+    for (size_t i = 0; i < count; ++i) {
+        ctx.SetField(field + "[" + std::to_string(i) + "]");
+        read(list, i, value.at(i), ctx);
+    }
+    ctx.SetField(field);
+}
+
 void RequireArray(const Json& value, LoadContext& ctx) {
     if (!value.is_array()) ctx.Fail("expected a list, found " + json::Describe(value));
 }
@@ -139,16 +162,21 @@ void RequireArray(const Json& value, LoadContext& ctx) {
 void ReadFields(const TypeInfo& type, void* owner, const Json& object, LoadContext& ctx,
                 std::initializer_list<const char*> reserved) {
     if (!object.is_object()) ctx.Fail("expected an object of fields, found " + json::Describe(object));
+    // A struct's fields are named after the field that holds it: "ItemData._colorVariations[1]._price".
+    const std::string outer = ctx.Field();
+    const std::string& prefix = outer.empty() ? type.name : outer;
     for (const auto& [name, value] : object.items()) {
         if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return name == r; }) != reserved.end()) {
             continue;
         }
-        ctx.SetField(type.name + "." + name);
+        ctx.SetField(prefix + "." + name);
         const FieldInfo* field = type.FindField(name);
         if (!field) ctx.Fail("no such field");
-        field->codec->read(field->access(owner), value, ctx);
+        void* member = field->access(owner);
+        field->codec->read(member, value, ctx);
+        if (field->check) field->check(member, field->limits, ctx);
     }
-    ctx.SetField("");
+    ctx.SetField(outer);
 }
 
 }  // namespace content

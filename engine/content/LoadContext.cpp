@@ -1,5 +1,6 @@
 #include "engine/content/LoadContext.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ Object* LoadContext::FindId(const std::string& id) const {
     return it == _ids.end() ? nullptr : it->second;
 }
 
-void LoadContext::DeferReference(std::string id, Resolver resolve, Assign assign, std::string expected) {
-    _pending.push_back({std::move(id), std::move(resolve), std::move(assign), std::move(expected), _object, _field});
+void LoadContext::DeferReference(std::string id, Resolver resolve, Assign assign, std::type_index expected) {
+    _pending.push_back({std::move(id), std::move(resolve), std::move(assign), expected, _object, _field});
 }
 
 void LoadContext::ResolveReferences() {
@@ -33,7 +34,11 @@ void LoadContext::ResolveReferences() {
         Object* target = FindId(pending.id);
         if (!target) Fail("no object or component has the id \"" + pending.id + "\"");
         Object* resolved = pending.resolve(*target);
-        if (!resolved) Fail("the object \"" + pending.id + "\" is not of the field's type");
+        if (!resolved) {
+            const std::string expected = TypeRegistry::Instance().NameOf(pending.expected);
+            Fail("the object \"" + pending.id + "\" is " +
+                 (expected.empty() ? "not of the field's type" : "no " + expected + " and has none"));
+        }
         pending.assign(resolved);
     }
     _pending.clear();

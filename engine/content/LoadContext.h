@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,7 @@ public:
     void SetObject(std::string path) { _object = std::move(path); }
     const std::string& ObjectPath() const { return _object; }
     void SetField(std::string field) { _field = std::move(field); }
+    const std::string& Field() const { return _field; }
 
     // Throws a ContentError naming the file, object and field.
     [[noreturn]] void Fail(const std::string& what) const;
@@ -37,7 +39,7 @@ public:
     // the field's type (given an object with that id, accepts may pick one of its components).
     using Resolver = std::function<Object*(Object&)>;
     using Assign = std::function<void(Object*)>;
-    void DeferReference(std::string id, Resolver resolve, Assign assign, std::string expected);
+    void DeferReference(std::string id, Resolver resolve, Assign assign, std::type_index expected);
     void ResolveReferences();
 
 private:
@@ -45,7 +47,7 @@ private:
         std::string id;
         Resolver resolve;
         Assign assign;
-        std::string expected;
+        std::type_index expected;
         std::string object;
         std::string field;
     };

@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodec.h"
 #include "engine/content/Template.h"
 #include "engine/object/Component.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -20,20 +21,51 @@ namespace {
 
 constexpr std::array OBJECT_KEYS = {"id", "name", "active", "layer", "persistent", "position", "rotation",
                                     "scale", "components", "children", "template", "fields"};
+constexpr std::array SCENE_KEYS = {"format", "type", "objects"};
+// Far deeper than any scene of ours; it keeps the builder's recursion, and every walk up or down
+// a hierarchy, within the stack.
+constexpr int MAX_OBJECT_DEPTH = 256;
+// No scene of ours reaches this far from the origin; physics and navigation lose their precision
+// long before a float runs out.
+constexpr float MAX_COORDINATE = 1.0e5f;
+
+template <size_t N>
+void RefuseUnknownKeys(const Json& desc, const std::array<const char*, N>& known, const LoadContext& ctx) {
+    for (const auto& [key, value] : desc.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) ctx.Fail("unknown key \"" + key + "\"");
+    }
+}
+
+// What an object will be called once built, for messages about it before it exists.
+std::string PathToBe(const Json& desc, const Transform* parent) {
+    const Json* name = json::Member(desc, "name");
+    const Json* source = json::Member(desc, "template");
+    const std::string own = name && name->is_string()       ? name->get<std::string>()
+                            : source && source->is_string() ? "(" + source->get<std::string>() + ")"
+                                                            : "GameObject";
+    return parent ? parent->Owner().Path() + "/" + own : own;
+}
 
 // Builds the objects of one content file, dormant: nothing wakes until the whole tree is built.
+// A template the file includes is built by a builder of its own, one level down the chain.
 class TreeBuilder {
 public:
-    TreeBuilder(Runtime& runtime, LoadContext& ctx, Scene* scene)
-        : _runtime(runtime), _ctx(ctx), _scene(scene), _assets(runtime.Service<AssetDatabase>()) {}
+    TreeBuilder(Runtime& runtime, LoadContext& ctx, Scene* scene, std::vector<std::string> chain, int depth = 0)
+        : _runtime(runtime),
+          _ctx(ctx),
+          _scene(scene),
+          _assets(runtime.Service<AssetDatabase>()),
+          _chain(std::move(chain)),
+          _depth(depth) {}
 
     GameObject& Build(const Json& desc, Transform* parent) {
+        _ctx.SetObject(PathToBe(desc, parent));
+        _ctx.SetField("");
         if (!desc.is_object()) _ctx.Fail("expected an object description, found " + json::Describe(desc));
-        for (const auto& [key, value] : desc.items()) {
-            if (std::find(OBJECT_KEYS.begin(), OBJECT_KEYS.end(), key) == OBJECT_KEYS.end()) {
-                _ctx.Fail("unknown key \"" + key + "\"");
-            }
+        if (_depth >= MAX_OBJECT_DEPTH) {
+            _ctx.Fail("objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
         }
+        RefuseUnknownKeys(desc, OBJECT_KEYS, _ctx);
         GameObject& object = json::Member(desc, "template") ? BuildFromTemplate(desc, parent) : BuildPlain(desc, parent);
         if (const Json* id = json::Member(desc, "id")) {
             if (!id->is_string()) _ctx.Fail("an id must be text");
@@ -46,9 +78,27 @@ public:
         return object;
     }
 
+    // Resolves the file's references, then lets every component it set check its values.
+    void Finish() {
+        _ctx.ResolveReferences();
+        for (const Written& written : _written) {
+            _ctx.SetObject(written.path);
+            written.type->Validate(static_cast<const Object*>(written.component), _ctx);
+        }
+        _ctx.SetObject("");
+        _ctx.SetField("");
+    }
+
     const std::vector<GameObject*>& PersistentRoots() const { return _persistentRoots; }
 
 private:
+    // A component whose fields this file set, to be checked once the file is built.
+    struct Written {
+        const Component* component;
+        const TypeInfo* type;
+        std::string path;
+    };
+
     GameObject& BuildPlain(const Json& desc, Transform* parent) {
         const Json* name = json::Member(desc, "name");
         if (name && !name->is_string()) _ctx.Fail("a name must be text");
@@ -66,15 +116,20 @@ private:
 
     GameObject& BuildFromTemplate(const Json& desc, Transform* parent) {
         if (json::Member(desc, "components")) _ctx.Fail("an instance of a template cannot add components");
+        _ctx.SetField("template");
         const Json& path = desc["template"];
         Asset* asset = content::ReadAssetPath(path, _ctx);
         auto* source = dynamic_cast<Template*>(asset);
-        if (!source) _ctx.Fail("\"" + json::Describe(path) + "\" is not a template");
+        if (!source) _ctx.Fail(json::Describe(path) + " is not a template");
+        RefuseCycle(*source);
+        _ctx.SetField("");
 
         LoadContext inner(source->Path(), _assets);
-        TreeBuilder nested(_runtime, inner, _scene);
+        std::vector<std::string> chain = _chain;
+        chain.push_back(source->Path());
+        TreeBuilder nested(_runtime, inner, _scene, std::move(chain), _depth);
         GameObject& object = nested.Build(source->Root(), parent);
-        inner.ResolveReferences();
+        nested.Finish();
 
         if (const Json* name = json::Member(desc, "name"); name && name->is_string()) object.SetName(name->get<std::string>());
         _ctx.SetObject(object.Path());
@@ -84,13 +139,35 @@ private:
         return object;
     }
 
+    // A template that includes itself, directly or through others, would be built forever.
+    void RefuseCycle(const Template& source) const {
+        if (std::find(_chain.begin(), _chain.end(), source.Path()) == _chain.end()) return;
+        std::string files;
+        for (const std::string& file : _chain) files += file + " -> ";
+        _ctx.Fail("the template includes itself: " + files + source.Path());
+    }
+
     void ApplyObjectValues(GameObject& object, const Json& desc) {
         Transform& transform = object.GetTransform();
         Read<bool>(desc, "active", [&](bool v) { object.SetActive(v); });
-        Read<int>(desc, "layer", [&](int v) { object.SetLayer(v); });
-        Read<Vector3>(desc, "position", [&](Vector3 v) { transform.SetLocalPosition(v); });
+        Read<int>(desc, "layer", [&](int v) {
+            content::CheckRange(v, FieldLimits{0, physics::LAYER_COUNT - 1}, _ctx);
+            object.SetLayer(v);
+        });
+        Read<Vector3>(desc, "position", [&](Vector3 v) {
+            CheckCoordinates(v);
+            transform.SetLocalPosition(v);
+        });
         Read<Quaternion>(desc, "rotation", [&](Quaternion v) { transform.SetLocalRotation(v); });
-        Read<Vector3>(desc, "scale", [&](Vector3 v) { transform.SetLocalScale(v); });
+        Read<Vector3>(desc, "scale", [&](Vector3 v) {
+            CheckCoordinates(v);
+            transform.SetLocalScale(v);
+        });
+    }
+
+    void CheckCoordinates(Vector3 v) const {
+        const FieldLimits world{-MAX_COORDINATE, MAX_COORDINATE};
+        for (const float c : {v.x, v.y, v.z}) content::CheckRange(c, world, _ctx);
     }
 
     template <class V, class Apply>
@@ -122,6 +199,7 @@ private:
             _ctx.DeclareId(id->get<std::string>(), component);
         }
         content::ReadFields(*type, static_cast<Object*>(&component), desc, _ctx, {"type", "id", "enabled"});
+        _written.push_back({&component, type, object.Path()});
     }
 
     // Overrides on an instance: {"Type": {fields}} for the root, {"Child/Path:Type": {...}} below it.
@@ -143,67 +221,93 @@ private:
             }
             if (!component) _ctx.Fail("the template has no component \"" + key + "\"");
             content::ReadFields(*type, static_cast<Object*>(component), fields, _ctx);
+            // Checked again with this file's values, which are now the ones in force.
+            _written.push_back({component, TypeRegistry::Instance().TypeOf(*component), target->Owner().Path()});
         }
     }
 
     void BuildChildren(GameObject& object, const Json& desc) {
         const Json* children = json::Member(desc, "children");
         if (!children) return;
+        _ctx.SetField("children");
         content::RequireArray(*children, _ctx);
+        ++_depth;
         for (const Json& child : *children) Build(child, &object.GetTransform());
+        --_depth;
         _ctx.SetObject(object.Path());
+        _ctx.SetField("");
     }
 
     Runtime& _runtime;
     LoadContext& _ctx;
     Scene* _scene;
     AssetDatabase* _assets;
+    std::vector<std::string> _chain;  // the files being built, from the scene or template the build began with
+    int _depth;                       // parents above the objects being built now
     std::vector<GameObject*> _persistentRoots;
+    std::vector<Written> _written;
 };
 
 // Builds every root of a scene file; on failure nothing stays built.
-std::optional<std::string> BuildRoots(Runtime& runtime, const std::string& sceneName, Scene& scene,
-                                      std::vector<GameObject*>& roots, std::vector<GameObject*>& persistent) {
+platform::Status BuildRoots(Runtime& runtime, const std::string& sceneName, Scene& scene,
+                            std::vector<GameObject*>& roots, std::vector<GameObject*>& persistent) {
     const std::string path = "scenes/" + sceneName + ".json";
     AssetDatabase* assets = runtime.Service<AssetDatabase>();
     LoadContext ctx(path, assets);
     try {
         const Json document = ContentFile::Read(assets->Root(), path, ctx);
         if (ContentFile::TypeName(document, ctx) != "Scene") ctx.Fail("the file is not a scene");
+        RefuseUnknownKeys(document, SCENE_KEYS, ctx);
         const Json* objects = json::Member(document, "objects");
         if (!objects) ctx.Fail("a scene needs \"objects\"");
         content::RequireArray(*objects, ctx);
-        TreeBuilder builder(runtime, ctx, &scene);
+        TreeBuilder builder(runtime, ctx, &scene, {path});
         for (const Json& desc : *objects) roots.push_back(&builder.Build(desc, nullptr));
-        ctx.ResolveReferences();
+        builder.Finish();
         persistent = builder.PersistentRoots();
-        return std::nullopt;
+        return platform::Status::Ok();
     } catch (const ContentError& e) {
         const std::vector<GameObject*> built = scene.Roots();
         for (GameObject* root : built) runtime.DestroyImmediate(*root);
         roots.clear();
-        return std::string(e.what());
+        return platform::Status::Failure(e.what());
     }
 }
 
 }  // namespace
 
-std::optional<std::string> BuildScene(Runtime& runtime, const std::string& sceneName, Scene& scene) {
+platform::Status BuildScene(Runtime& runtime, const std::string& sceneName, Scene& scene) {
     std::vector<GameObject*> roots;
     std::vector<GameObject*> persistent;
-    if (auto error = BuildRoots(runtime, sceneName, scene, roots, persistent)) return error;
+    if (platform::Status built = BuildRoots(runtime, sceneName, scene, roots, persistent); !built) return built;
     for (GameObject* root : persistent) runtime.Scenes().MarkPersistent(*root);
     for (GameObject* root : roots) runtime.Wake(*root);
-    return std::nullopt;
+    return platform::Status::Ok();
 }
 
-std::optional<std::string> CheckScene(Runtime& runtime, const std::string& sceneName) {
+platform::Status CheckScene(Runtime& runtime, const std::string& sceneName) {
     Scene scratch(sceneName);
     std::vector<GameObject*> roots;
     std::vector<GameObject*> persistent;
-    auto error = BuildRoots(runtime, sceneName, scratch, roots, persistent);
+    platform::Status built = BuildRoots(runtime, sceneName, scratch, roots, persistent);
     for (GameObject* root : roots) runtime.DestroyImmediate(*root);
-    return error;
+    return built;
+}
+
+platform::Status CheckTemplate(Runtime& runtime, const Template& source) {
+    Scene scratch(source.Path());
+    LoadContext ctx(source.Path(), runtime.Service<AssetDatabase>());
+    platform::Status checked = platform::Status::Ok();
+    try {
+        TreeBuilder builder(runtime, ctx, &scratch, {source.Path()});
+        builder.Build(source.Root(), nullptr);
+        builder.Finish();
+    } catch (const ContentError& e) {
+        checked = platform::Status::Failure(e.what());
+    }
+    const std::vector<GameObject*> built = scratch.Roots();
+    for (GameObject* root : built) runtime.DestroyImmediate(*root);
+    return checked;
 }
 
 namespace {
@@ -219,9 +323,9 @@ GameObject* BuildInstance(const Template& source, Transform* parent, Place place
     const int childrenBefore = parent ? parent->ChildCount() : 0;
     GameObject* built = nullptr;
     try {
-        TreeBuilder builder(runtime, ctx, scene);
+        TreeBuilder builder(runtime, ctx, scene, {source.Path()});
         built = &builder.Build(source.Root(), parent);
-        ctx.ResolveReferences();
+        builder.Finish();
     } catch (const ContentError& e) {
         platform::Log::Error(e.what());
         // The copy's root is the newest root of the scene, or the newest child of the parent.

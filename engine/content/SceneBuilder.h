@@ -3,7 +3,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-#include <optional>
+#include "platform/core/Status.h"
+
 #include <string>
 
 namespace engine {
@@ -14,11 +15,13 @@ class Scene;
 class Template;
 class Transform;
 
-// Builds content/scenes/<name>.json into the scene and wakes its objects; the error message
-// when the file is broken (nothing of it is left built then).
-std::optional<std::string> BuildScene(Runtime& runtime, const std::string& sceneName, Scene& scene);
+// Builds content/scenes/<name>.json into the scene and wakes its objects; a failure naming file,
+// object and field when the file is broken (nothing of it is left built then).
+platform::Status BuildScene(Runtime& runtime, const std::string& sceneName, Scene& scene);
 // Builds a scene file and deletes it again without waking anything: a check for broken content.
-std::optional<std::string> CheckScene(Runtime& runtime, const std::string& sceneName);
+platform::Status CheckScene(Runtime& runtime, const std::string& sceneName);
+// The same check for a template, with every template it includes.
+platform::Status CheckTemplate(Runtime& runtime, const Template& source);
 
 // A new copy of a template at a world pose, under a parent (or at the root of the active
 // scene); wake and enable run inside this call when the template's root is active.

@@ -12,6 +12,8 @@ namespace engine {
 
 template <class C>
 class TypeBuilder;
+template <class C, class V>
+class FieldBuilder;
 
 namespace detail {
 
@@ -42,7 +44,7 @@ ParamInfo ParamOf() {
         p.kind = ParamInfo::Kind::Object;
         p.asset = std::is_base_of_v<Asset, T>;
         p.accepts = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };
-        p.typeName = typeid(T).name();
+        p.type = typeid(T);
     } else {
         static_assert(sizeof(D) == 0, "this parameter type cannot be wired");
     }
@@ -61,8 +63,11 @@ concept Describable = requires(TypeBuilder<T>& t) { T::Describe(t); };
 
 // Fills a TypeInfo from a type's Describe function:
 //   static void Describe(TypeBuilder<AudioManager>& t) {
-//       t.Field("_musicSource", &AudioManager::_musicSource).Method("PlayOneShotUI", &AudioManager::PlayOneShotUI);
+//       t.Field("_musicSource", &AudioManager::_musicSource)
+//           .Field("_maximalMusicVolume", &AudioManager::_maximalMusicVolume).Range(0, 1)
+//           .Method("PlayOneShotUI", &AudioManager::PlayOneShotUI);
 //   }
+// and, for values that only make sense together, .Validate(&Camera::Validate).
 template <class C>
 class TypeBuilder {
 public:
@@ -76,15 +81,30 @@ public:
         return *this;
     }
 
+    // A field content sets by name; the limits that follow it (Min, Max, Range, Above, OneOf) are its own.
     template <class V, class Owner>
-    TypeBuilder& Field(std::string name, V Owner::*member) {
+    FieldBuilder<C, V> Field(std::string name, V Owner::*member) {
         static_assert(std::is_base_of_v<Owner, C>);
-        _info.fields.push_back({std::move(name),
-                                [member](void* owner) -> void* {
-                                    Owner* typed = detail::OwnerFrom<C>(owner);
-                                    return &(typed->*member);
-                                },
-                                &Codec<V>::Get()});
+        FieldInfo field;
+        field.name = std::move(name);
+        field.access = [member](void* owner) -> void* {
+            Owner* typed = detail::OwnerFrom<C>(owner);
+            return &(typed->*member);
+        };
+        field.codec = &Codec<V>::Get();
+        _info.fields.push_back(std::move(field));
+        return FieldBuilder<C, V>(_info);
+    }
+
+    // Checks the whole value once the loader has set its fields and resolved its references;
+    // the check fails through ctx.Fail, naming the field it found wrong with ctx.SetField.
+    template <class Owner>
+    TypeBuilder& Validate(void (Owner::*check)(LoadContext& ctx) const) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        _info.validate = [check](const void* owner, LoadContext& ctx) {
+            const Owner* typed = detail::OwnerFrom<C>(const_cast<void*>(owner));
+            (typed->*check)(ctx);
+        };
         return *this;
     }
 
@@ -101,8 +121,54 @@ public:
         return *this;
     }
 
-private:
+protected:
     TypeInfo& _info;
+};
+
+// The builder right after a field: what follows limits that field, then carries on describing.
+template <class C, class V>
+class FieldBuilder : public TypeBuilder<C> {
+public:
+    explicit FieldBuilder(TypeInfo& info) : TypeBuilder<C>(info) {}
+
+    // Numbers (each component of a vector or colour, each element of a list): the least and
+    // the greatest value content may give.
+    FieldBuilder& Min(double min) {
+        Limits().min = min;
+        Limits().aboveMin = false;
+        return *this;
+    }
+    FieldBuilder& Max(double max) {
+        Limits().max = max;
+        return *this;
+    }
+    FieldBuilder& Range(double min, double max) { return Min(min).Max(max); }
+    // Greater than min, never equal to it.
+    FieldBuilder& Above(double min) {
+        Min(min);
+        Limits().aboveMin = true;
+        return *this;
+    }
+    // Text: a name isChoice accepts, given as isChoice(name) or isChoice(name, ctx).
+    template <class Accepts>
+    FieldBuilder& OneOf(std::string noun, Accepts isChoice) {
+        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>>);
+        Limits().choiceNoun = std::move(noun);
+        if constexpr (std::is_invocable_r_v<bool, Accepts, std::string_view, const LoadContext&>) {
+            Limits().isChoice = std::move(isChoice);
+        } else {
+            Limits().isChoice = [isChoice](std::string_view name, const LoadContext&) { return isChoice(name); };
+        }
+        return *this;
+    }
+
+private:
+    FieldLimits& Limits() {
+        static_assert(LimitCheck<V>::SUPPORTED, "this field type takes no limits");
+        FieldInfo& field = this->_info.fields.back();
+        field.check = &LimitCheck<V>::Check;
+        return field.limits;
+    }
 };
 
 // Registers a component, asset or plain type under the name content files give it; a module's
@@ -130,7 +196,7 @@ template <class S>
 const TypeInfo& Codec<S>::Info() {
     static const TypeInfo info = [] {
         TypeInfo built;
-        built.name = typeid(S).name();
+        // No name of its own: it is only read inside a field, and messages name that field.
         built.type = typeid(S);
         TypeBuilder<S> builder(built);
         S::Describe(builder);

@@ -1,6 +1,6 @@
 #include "engine/content/TypeRegistry.h"
 
-#include "engine/object/Object.h"
+#include "engine/object/GameObject.h"
 
 #include <cassert>
 #include <typeinfo>
@@ -37,6 +37,12 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
 
 const TypeInfo* TypeRegistry::TypeOf(const Object& object) const { return Find(std::type_index(typeid(object))); }
 
+std::string TypeRegistry::NameOf(std::type_index type) const {
+    if (type == typeid(GameObject)) return "GameObject";
+    const TypeInfo* info = Find(type);
+    return info ? info->name : std::string();
+}
+
 const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
     for (const FieldInfo& field : fields) {
         if (field.name == fieldName) return &field;
@@ -59,6 +65,13 @@ const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
         }
     }
     return nullptr;
+}
+
+void TypeInfo::Validate(const void* owner, LoadContext& ctx) const {
+    for (const std::type_index base : bases) {
+        if (const TypeInfo* info = TypeRegistry::Instance().Find(base)) info->Validate(owner, ctx);
+    }
+    if (validate) validate(owner, ctx);
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldLimits.h"
 #include "engine/content/Value.h"
 
 #include <functional>
@@ -19,6 +20,9 @@ struct FieldInfo {
     std::string name;
     std::function<void*(void*)> access;  // owner (as registered) -> member
     const FieldCodec* codec = nullptr;
+    FieldLimits limits;
+    // Refuses a value read past the limits; null for a field without any.
+    void (*check)(const void* member, const FieldLimits& limits, const LoadContext& ctx) = nullptr;
 };
 
 // How a wired method's parameter is given as a constant in content.
@@ -26,7 +30,7 @@ struct ParamInfo {
     enum class Kind { Bool, Int, Float, String, Object } kind = Kind::Int;
     bool asset = false;                        // an asset path rather than an object id
     std::function<bool(Object*)> accepts;      // for Kind::Object
-    std::string typeName;
+    std::type_index type = typeid(void);
 };
 
 struct MethodInfo {
@@ -47,11 +51,16 @@ struct TypeInfo {
     bool isAsset = false;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Checks a whole value once its fields are set and its references resolved; fails through
+    // ctx. Null when the fields' own limits say all.
+    std::function<void(const void* owner, LoadContext& ctx)> validate;
 
     // Looks through the bases too.
     const FieldInfo* FindField(const std::string& fieldName) const;
     const MethodInfo* FindMethod(const std::string& methodName) const;
     bool IsA(const TypeInfo& other) const;
+    // Runs the bases' validate hooks, then this type's own.
+    void Validate(const void* owner, LoadContext& ctx) const;
 };
 
 class TypeRegistry {
@@ -63,6 +72,9 @@ public:
     const TypeInfo* Find(std::type_index type) const;
     // The registered type of an object's most derived class, or null.
     const TypeInfo* TypeOf(const Object& object) const;
+    // The name content knows a type by ("GameObject" for scene objects); empty for a type it
+    // cannot name.
+    std::string NameOf(std::type_index type) const;
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> _types;

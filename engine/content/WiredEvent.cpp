@@ -15,16 +15,14 @@ Value ReadConstant(const ParamInfo& param, const Json& value, LoadContext& ctx, 
             if (!value.is_boolean()) ctx.Fail("argument " + std::to_string(index + 1) + " must be true or false");
             return value.get<bool>();
         case ParamInfo::Kind::Int: return content::ReadInt(value, ctx);
-        case ParamInfo::Kind::Float:
-            if (!value.is_number()) ctx.Fail("argument " + std::to_string(index + 1) + " must be a number");
-            return value.get<float>();
+        case ParamInfo::Kind::Float: return content::ReadFloat(value, ctx);
         case ParamInfo::Kind::String:
             if (!value.is_string()) ctx.Fail("argument " + std::to_string(index + 1) + " must be text");
             return value.get<std::string>();
         case ParamInfo::Kind::Object:
             if (param.asset) {
                 Asset* asset = content::ReadAssetPath(value, ctx);
-                if (asset && !param.accepts(asset)) ctx.Fail("argument " + std::to_string(index + 1) + " is of the wrong type");
+                if (asset && !param.accepts(asset)) content::FailAssetType(*asset, param.type, ctx);
                 return static_cast<Object*>(asset);
             }
             content::ReadReference(
@@ -38,7 +36,7 @@ Value ReadConstant(const ParamInfo& param, const Json& value, LoadContext& ctx, 
                     }
                     return nullptr;
                 },
-                [&binding, index](Object* o) { binding.args[index] = o; }, param.typeName);
+                [&binding, index](Object* o) { binding.args[index] = o; }, param.type);
             return static_cast<Object*>(nullptr);
     }
     return {};
@@ -75,7 +73,7 @@ void WiredEventBase::ReadBindings(WiredEventBase& event, const Json& value, Load
         RequireText(call, "target", ctx);
         content::ReadReference(call["target"], ctx, &TargetObject,
                                [&binding](Object* o) { binding.target = Ref<GameObject>(dynamic_cast<GameObject*>(o)); },
-                               "GameObject");
+                               typeid(GameObject));
     }
 }
 

@@ -46,6 +46,9 @@ public:
 
     // The id of an agent type in the project settings' order, -1 for a name the run does not know.
     static int GetAgentTypeId(std::string_view name);
+    // Whether the game knows an agent type, or an area, by that exact name.
+    static bool IsAgentType(std::string_view name) { return GetAgentTypeId(name) >= 0; }
+    static bool IsArea(std::string_view name) { return GetAreaFromName(name) >= 0; }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavAreaMask.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/object/Component.h"
 #include "engine/physics/PhysicsGroupOwner.h"
@@ -70,11 +71,11 @@ public:
     void OnDestroy() override { ReleaseGroup(Owner()); }
 
     static void Describe(TypeBuilder<NavMeshAgent>& t) {
-        t.Field("_agentType", &NavMeshAgent::_agentType)
-            .Field("_speed", &NavMeshAgent::_speed)
-            .Field("_angularSpeed", &NavMeshAgent::_angularSpeed)
-            .Field("_acceleration", &NavMeshAgent::_acceleration)
-            .Field("_stoppingDistance", &NavMeshAgent::_stoppingDistance)
+        t.Field("_agentType", &NavMeshAgent::_agentType).OneOf("agent type", &NavMesh::IsAgentType)
+            .Field("_speed", &NavMeshAgent::_speed).Min(0)
+            .Field("_angularSpeed", &NavMeshAgent::_angularSpeed).Min(0)
+            .Field("_acceleration", &NavMeshAgent::_acceleration).Min(0)
+            .Field("_stoppingDistance", &NavMeshAgent::_stoppingDistance).Min(0)
             .Field("_baseOffset", &NavMeshAgent::_baseOffset)
             .Field("_areaMask", &NavMeshAgent::_areaMask)
             .Field("_autoBraking", &NavMeshAgent::_autoBraking)

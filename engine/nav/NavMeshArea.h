@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/object/Component.h"
 #include "engine/runtime/CachedService.h"
 
@@ -30,7 +31,9 @@ public:
     void OnDisable() override;
 
     static void Describe(TypeBuilder<NavMeshArea>& t) {
-        t.Field("_area", &NavMeshArea::_area).Field("_center", &NavMeshArea::_center).Field("_size", &NavMeshArea::_size);
+        t.Field("_area", &NavMeshArea::_area).OneOf("navigation area", &NavMesh::IsArea)
+            .Field("_center", &NavMeshArea::_center)
+            .Field("_size", &NavMeshArea::_size).Min(0);
     }
 
 private:

@@ -32,12 +32,12 @@ public:
     void OnDisable() override;
 
     static void Describe(TypeBuilder<NavMeshObstacle>& t) {
-        t.Field("_shape", &NavMeshObstacle::_shape)
+        t.Field("_shape", &NavMeshObstacle::_shape).Range(0, 1)
             .Field("_center", &NavMeshObstacle::_center)
-            .Field("_size", &NavMeshObstacle::_size)
-            .Field("_radius", &NavMeshObstacle::_radius)
-            .Field("_height", &NavMeshObstacle::_height)
-            .Field("_moveThreshold", &NavMeshObstacle::_moveThreshold);
+            .Field("_size", &NavMeshObstacle::_size).Min(0)
+            .Field("_radius", &NavMeshObstacle::_radius).Min(0)
+            .Field("_height", &NavMeshObstacle::_height).Min(0)
+            .Field("_moveThreshold", &NavMeshObstacle::_moveThreshold).Min(0);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavBakeSettings.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/object/Component.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/runtime/CachedService.h"
@@ -41,17 +42,17 @@ public:
     void OnDisable() override;
 
     static void Describe(TypeBuilder<NavMeshSurface>& t) {
-        t.Field("_agentType", &NavMeshSurface::_agentType)
+        t.Field("_agentType", &NavMeshSurface::_agentType).OneOf("agent type", &NavMesh::IsAgentType)
             .Field("_layerMask", &NavMeshSurface::_layerMask)
-            .Field("_agentRadius", &NavMeshSurface::_agentRadius)
-            .Field("_agentHeight", &NavMeshSurface::_agentHeight)
-            .Field("_maxClimb", &NavMeshSurface::_maxClimb)
-            .Field("_maxSlope", &NavMeshSurface::_maxSlope)
-            .Field("_cellSize", &NavMeshSurface::_cellSize)
-            .Field("_cellHeight", &NavMeshSurface::_cellHeight)
-            .Field("_tileSize", &NavMeshSurface::_tileSize)
+            .Field("_agentRadius", &NavMeshSurface::_agentRadius).Min(0)
+            .Field("_agentHeight", &NavMeshSurface::_agentHeight).Min(0)
+            .Field("_maxClimb", &NavMeshSurface::_maxClimb).Min(0)
+            .Field("_maxSlope", &NavMeshSurface::_maxSlope).Range(0, 90)
+            .Field("_cellSize", &NavMeshSurface::_cellSize).Min(0)
+            .Field("_cellHeight", &NavMeshSurface::_cellHeight).Min(0)
+            .Field("_tileSize", &NavMeshSurface::_tileSize).Min(0)
             .Field("_boundsCenter", &NavMeshSurface::_boundsCenter)
-            .Field("_boundsSize", &NavMeshSurface::_boundsSize)
+            .Field("_boundsSize", &NavMeshSurface::_boundsSize).Min(0)
             .Method("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
     }
 

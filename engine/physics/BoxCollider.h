@@ -15,7 +15,7 @@ public:
     physics::Shape LocalShape() const override { return physics::BoxShape{_center, _size}; }
 
     static void Describe(TypeBuilder<BoxCollider>& t) {
-        t.Base<Collider>().Field("_center", &BoxCollider::_center).Field("_size", &BoxCollider::_size);
+        t.Base<Collider>().Field("_center", &BoxCollider::_center).Field("_size", &BoxCollider::_size).Min(0);
     }
 
 private:

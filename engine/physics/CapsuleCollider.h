@@ -22,9 +22,9 @@ public:
     static void Describe(TypeBuilder<CapsuleCollider>& t) {
         t.Base<Collider>()
             .Field("_center", &CapsuleCollider::_center)
-            .Field("_radius", &CapsuleCollider::_radius)
-            .Field("_height", &CapsuleCollider::_height)
-            .Field("_direction", &CapsuleCollider::_direction);
+            .Field("_radius", &CapsuleCollider::_radius).Min(0)
+            .Field("_height", &CapsuleCollider::_height).Min(0)
+            .Field("_direction", &CapsuleCollider::_direction).Range(0, 2);
     }
 
 private:

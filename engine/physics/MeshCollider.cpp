@@ -12,6 +12,11 @@ void MeshCollider::SetMesh(std::string mesh) {
     ShapeChanged();
 }
 
+bool MeshCollider::IsMeshName(std::string_view mesh, const LoadContext& ctx) {
+    if (mesh.empty() || PrimitiveMesh(mesh)) return true;
+    return mesh.ends_with(".obj") && content::IsContentFile(mesh, ctx);
+}
+
 void MeshCollider::Load() {
     if (_mesh.empty()) {
         _shape.reset();
@@ -24,9 +29,9 @@ void MeshCollider::Load() {
         return;
     }
     const std::string file = _mesh.starts_with('/') ? _mesh : Runtime::Get().Options().contentRoot + "/" + _mesh;
-    std::string error;
-    _shape = LoadObjMesh(file, &error);
-    if (!_shape) platform::Log::Error("MeshCollider on " + Owner().Path() + ": " + error);
+    platform::Result<physics::MeshShape> loaded = LoadObjMesh(file);
+    if (!loaded) platform::Log::Error("MeshCollider on " + Owner().Path() + ": " + loaded.Message());
+    _shape = loaded ? std::optional(std::move(loaded).Value()) : std::nullopt;
 }
 
 }  // namespace engine

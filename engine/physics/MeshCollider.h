@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,7 +23,12 @@ public:
 
     void Awake() override { Load(); }
 
-    static void Describe(TypeBuilder<MeshCollider>& t) { t.Base<Collider>().Field("_mesh", &MeshCollider::_mesh); }
+    // Whether content may name this mesh: nothing, a primitive, or an OBJ file that is there.
+    static bool IsMeshName(std::string_view mesh, const LoadContext& ctx);
+
+    static void Describe(TypeBuilder<MeshCollider>& t) {
+        t.Base<Collider>().Field("_mesh", &MeshCollider::_mesh).OneOf("collider mesh", &MeshCollider::IsMeshName);
+    }
 
 private:
     void Load();

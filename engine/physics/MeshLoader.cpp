@@ -58,11 +58,8 @@ MeshShape Cube() {
 
 }  // namespace
 
-std::optional<MeshShape> LoadObjMesh(const std::string& file, std::string* error) {
-    const auto fail = [&](const std::string& why) -> std::optional<MeshShape> {
-        if (error) *error = file + ": " + why;
-        return std::nullopt;
-    };
+platform::Result<MeshShape> LoadObjMesh(const std::string& file) {
+    const auto fail = [&](const std::string& why) { return platform::Result<MeshShape>::Failure(file + ": " + why); };
     std::ifstream in(file);
     if (!in) return fail("cannot be read");
     MeshShape mesh;

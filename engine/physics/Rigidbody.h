@@ -59,12 +59,12 @@ public:
     void OnDestroy() override { ReleaseGroup(Owner()); }
 
     static void Describe(TypeBuilder<Rigidbody>& t) {
-        t.Field("_mass", &Rigidbody::_mass)
+        t.Field("_mass", &Rigidbody::_mass).Above(0)
             .Field("_useGravity", &Rigidbody::_useGravity)
             .Field("_isKinematic", &Rigidbody::_isKinematic)
             .Field("_detectCollisions", &Rigidbody::_detectCollisions)
-            .Field("_drag", &Rigidbody::_drag)
-            .Field("_angularDrag", &Rigidbody::_angularDrag);
+            .Field("_drag", &Rigidbody::_drag).Min(0)
+            .Field("_angularDrag", &Rigidbody::_angularDrag).Min(0);
     }
 
 private:

@@ -15,7 +15,7 @@ public:
     physics::Shape LocalShape() const override { return physics::SphereShape{_center, _radius}; }
 
     static void Describe(TypeBuilder<SphereCollider>& t) {
-        t.Base<Collider>().Field("_center", &SphereCollider::_center).Field("_radius", &SphereCollider::_radius);
+        t.Base<Collider>().Field("_center", &SphereCollider::_center).Field("_radius", &SphereCollider::_radius).Min(0);
     }
 
 private:

@@ -52,10 +52,16 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 void Camera::Describe(TypeBuilder<Camera>& t) {
-    t.Field("_fieldOfView", &Camera::_fieldOfView)
-        .Field("_nearClipPlane", &Camera::_nearClipPlane)
-        .Field("_farClipPlane", &Camera::_farClipPlane)
-        .Field("_backgroundColor", &Camera::_backgroundColor);
+    t.Field("_fieldOfView", &Camera::_fieldOfView).Range(1, 179)
+        .Field("_nearClipPlane", &Camera::_nearClipPlane).Above(0)
+        .Field("_farClipPlane", &Camera::_farClipPlane).Above(0)
+        .Field("_backgroundColor", &Camera::_backgroundColor)
+        .Validate(&Camera::Validate);
+}
+
+void Camera::Validate(LoadContext& ctx) const {
+    ctx.SetField("Camera._farClipPlane");
+    if (_farClipPlane <= _nearClipPlane) ctx.Fail("the far clip plane must lie beyond the near one");
 }
 
 }  // namespace engine

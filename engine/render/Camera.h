@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class LoadContext;
 class RenderService;
 
 template <class C>
@@ -48,6 +49,9 @@ public:
     static void Describe(TypeBuilder<Camera>& t);
 
 private:
+    // Refuses clip planes that would leave nothing to draw.
+    void Validate(LoadContext& ctx) const;
+
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.1f;
     float _farClipPlane = 500.0f;

@@ -16,7 +16,7 @@ void Light::OnDisable() {
 }
 
 void Light::Describe(TypeBuilder<Light>& t) {
-    t.Field("_color", &Light::_color).Field("_intensity", &Light::_intensity);
+    t.Field("_color", &Light::_color).Min(0).Field("_intensity", &Light::_intensity).Min(0);
 }
 
 }  // namespace engine

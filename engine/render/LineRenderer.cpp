@@ -32,7 +32,7 @@ void LineRenderer::OnDisable() {
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
     t.Field("_positions", &LineRenderer::_positions)
-        .Field("_width", &LineRenderer::_width)
+        .Field("_width", &LineRenderer::_width).Min(0)
         .Field("_color", &LineRenderer::_color)
         .Field("_useWorldSpace", &LineRenderer::_useWorldSpace);
 }

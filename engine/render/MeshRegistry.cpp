@@ -33,14 +33,11 @@ MeshId MeshRegistry::Primitive(PrimitiveType type) {
     return id;
 }
 
-MeshId MeshRegistry::Load(const std::string& path, std::string& error) {
+platform::Result<MeshId> MeshRegistry::Load(const std::string& path) {
     if (const auto found = _byPath.find(path); found != _byPath.end()) return found->second;
-    ObjResult result = ObjFile::Load(path);
-    if (!result.mesh) {
-        error = std::move(result.error);
-        return {};
-    }
-    const MeshId id = Add(path, std::move(*result.mesh));
+    platform::Result<MeshData> read = ObjFile::Load(path);
+    if (!read) return read.GetStatus();
+    const MeshId id = Add(path, std::move(read).Value());
     _byPath.emplace(path, id);
     return id;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/RenderIds.h"
+#include "platform/core/Result.h"
 
 #include <array>
 #include <string>
@@ -21,8 +22,8 @@ public:
     MeshId Add(std::string name, MeshData mesh);
     // The built-in shape, made on first ask; the same id after.
     MeshId Primitive(PrimitiveType type);
-    // Loads an OBJ file once per path. A bad file gives an invalid id and a message naming file and line.
-    MeshId Load(const std::string& path, std::string& error);
+    // Loads an OBJ file once per path; a bad file is a failure naming file and line.
+    platform::Result<MeshId> Load(const std::string& path);
     // The mesh, or null for an invalid or unknown id.
     const MeshData* Find(MeshId id) const;
     // The name it was added under ("" for an unknown id).

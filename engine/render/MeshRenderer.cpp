@@ -61,7 +61,11 @@ std::optional<MeshDraw> MeshRenderer::MakeDraw(RenderService& service) {
 }
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
-    t.Field("_mesh", &MeshRenderer::_mesh).Field("_material", &MeshRenderer::_material);
+    t.Field("_mesh", &MeshRenderer::_mesh)
+        .OneOf("mesh", [](std::string_view mesh, const LoadContext& ctx) {
+            return RenderService::IsPrimitive(mesh) || content::IsContentFile(mesh, ctx);
+        })
+        .Field("_material", &MeshRenderer::_material);
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class Parser {
 public:
     explicit Parser(std::string_view fileName) : _fileName(fileName) {}
 
-    ObjResult Run(std::string_view text) {
+    platform::Result<MeshData> Run(std::string_view text) {
         std::string_view rest = text;
         while (!rest.empty() && _error.empty()) {
             const size_t newline = rest.find('\n');
@@ -52,8 +52,8 @@ public:
             rest = newline == std::string_view::npos ? std::string_view{} : rest.substr(newline + 1);
         }
         if (_error.empty() && _mesh.indices.empty()) Fail("no faces");
-        if (!_error.empty()) return {std::nullopt, _error};
-        return {std::move(_mesh), {}};
+        if (!_error.empty()) return platform::Result<MeshData>::Failure(_error);
+        return std::move(_mesh);
     }
 
 private:
@@ -168,13 +168,13 @@ private:
 
 }  // namespace
 
-ObjResult ObjFile::Parse(std::string_view text, std::string_view fileName) {
+platform::Result<MeshData> ObjFile::Parse(std::string_view text, std::string_view fileName) {
     return Parser(fileName).Run(text);
 }
 
-ObjResult ObjFile::Load(const std::string& path) {
+platform::Result<MeshData> ObjFile::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, path + ": cannot open file"};
+    if (!file) return platform::Result<MeshData>::Failure(path + ": cannot open file");
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str(), path);

@@ -44,6 +44,11 @@ RenderService::~RenderService() {
     _offscreenWindow.reset();
 }
 
+bool RenderService::IsPrimitive(std::string_view name) {
+    return std::any_of(PRIMITIVES.begin(), PRIMITIVES.end(),
+                       [name](const auto& primitive) { return name == primitive.first; });
+}
+
 MeshId RenderService::Mesh(const std::string& name) {
     if (const auto it = _meshByName.find(name); it != _meshByName.end()) return it->second;
     MeshId id;
@@ -51,9 +56,10 @@ MeshId RenderService::Mesh(const std::string& name) {
         if (name == primitive) id = _meshes.Primitive(type);
     }
     if (!id.IsValid()) {
-        std::string error;
-        id = _meshes.Load((std::filesystem::path(_runtime.Options().contentRoot) / name).string(), error);
-        if (!id.IsValid()) platform::Log::Warning("Mesh " + name + " cannot be drawn: " + error);
+        const platform::Result<MeshId> loaded =
+            _meshes.Load((std::filesystem::path(_runtime.Options().contentRoot) / name).string());
+        if (!loaded) platform::Log::Warning("Mesh " + name + " cannot be drawn: " + loaded.Message());
+        id = loaded.ValueOr(MeshId{});
     }
     _meshByName.emplace(name, id);
     return id;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
     FontLibrary& Fonts();
     // A primitive by name or an OBJ file under content/, loaded once; no mesh (logged) when unknown.
     MeshId Mesh(const std::string& name);
+    // Whether a mesh name is a built-in shape ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad").
+    static bool IsPrimitive(std::string_view name);
     // A picture under content/, loaded once; the white default (logged) when it cannot be read.
     TextureId Texture(const std::string& path);
 

@@ -73,8 +73,8 @@ void SceneManager::CompleteLoad(const Request& request) {
     }
     _scenes.push_back(std::make_unique<Scene>(request.name));
     Scene& scene = *_scenes.back();
-    if (const auto error = BuildScene(_runtime, request.name, scene)) {
-        platform::Log::Error(*error);
+    if (const platform::Status built = BuildScene(_runtime, request.name, scene); !built) {
+        platform::Log::Error(built.Message());
     }
     NotifyChanged();
     if (request.onLoaded) request.onLoaded(scene);

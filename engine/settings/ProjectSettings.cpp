@@ -43,12 +43,11 @@ void AreaSetting::Describe(TypeBuilder<AreaSetting>& t) {
     t.Field("_index", &AreaSetting::_index).Field("_name", &AreaSetting::_name).Field("_cost", &AreaSetting::_cost);
 }
 
-std::optional<std::string> ProjectSettings::LoadInto(Runtime& runtime) {
-    std::string error;
-    auto* settings = runtime.Service<AssetDatabase>()->Load<ProjectSettings>(PATH, &error);
-    if (!settings) return error.empty() ? std::string(PATH) + ": not project settings" : error;
-    settings->ApplyTo(runtime);
-    return std::nullopt;
+platform::Status ProjectSettings::LoadInto(Runtime& runtime) {
+    const platform::Result<ProjectSettings*> settings = runtime.Service<AssetDatabase>()->Load<ProjectSettings>(PATH);
+    if (!settings) return settings.GetStatus();
+    (*settings)->ApplyTo(runtime);
+    return platform::Status::Ok();
 }
 
 void ProjectSettings::Validate(LoadContext& ctx) {

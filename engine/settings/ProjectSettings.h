@@ -6,7 +6,8 @@
 #include "engine/nav/NavAreaTable.h"
 #include "engine/nav/NavBakeSettings.h"
 
-#include <optional>
+#include "platform/core/Status.h"
+
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
 
     // Loads the content's settings into a run; the loader's message when the file is missing or
     // refused (the run then keeps the engine's own entries).
-    static std::optional<std::string> LoadInto(Runtime& runtime);
+    static platform::Status LoadInto(Runtime& runtime);
 
     void Validate(LoadContext& ctx) override;
     // Hands the layer names to physics, the agent types and areas to navigation.

@@ -20,7 +20,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 }
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
-    t.Field("_alpha", &CanvasGroup::_alpha)
+    t.Field("_alpha", &CanvasGroup::_alpha).Range(0, 1)
         .Field("_interactable", &CanvasGroup::_interactable)
         .Field("_blocksRaycasts", &CanvasGroup::_blocksRaycasts)
         .Field("_ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);

@@ -107,7 +107,7 @@ void PageScrollView::OnEndDrag(const PointerEventData&) {
 
 void PageScrollView::Describe(TypeBuilder<PageScrollView>& t) {
     t.Field("_content", &PageScrollView::_content)
-        .Field("_snapSpeed", &PageScrollView::_snapSpeed)
+        .Field("_snapSpeed", &PageScrollView::_snapSpeed).Min(0)
         .Field("_swipeThreshold", &PageScrollView::_swipeThreshold)
         .Field("_onPageSettled", &PageScrollView::_onPageSettled);
 }

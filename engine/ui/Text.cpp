@@ -66,7 +66,7 @@ void Text::Draw(UiDrawContext& context, const GraphicPlacement& placement) {
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Base<Graphic>()
         .Field("_text", &Text::_text)
-        .Field("_fontSize", &Text::_fontSize)
+        .Field("_fontSize", &Text::_fontSize).Min(0)
         .Field("_bold", &Text::_bold)
         .Field("_richText", &Text::_richText)
         .Field("_wrap", &Text::_wrap)

@@ -21,11 +21,25 @@
 #include "game/world/NpcController.h"
 #include "game/services/NotificationManager.h"
 #include "platform/Platform.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace game {
 namespace {
 
 platform::Platform& Services() { return engine::Runtime::Get().Platform(); }
+
+// A setting within its range; NaN is no setting at all, so the current one stays.
+std::optional<float> InRange(const char* setting, float value, float lowest, float highest) {
+    if (std::isnan(value)) {
+        platform::Log::Warning(std::string("Ignored a ") + setting + " that is not a number");
+        return std::nullopt;
+    }
+    return std::clamp(value, lowest, highest);
+}
 
 }  // namespace
 
@@ -74,12 +88,16 @@ engine::Transform* GameManager::StrayPetContainer() const {
 
 float GameManager::AudioVolume() const { return engine::AudioSource::ListenerVolume(); }
 
-void GameManager::SetAudioVolume(float volume) { engine::AudioSource::SetListenerVolume(volume); }
+void GameManager::SetAudioVolume(float volume) {
+    if (const auto inRange = InRange("sound volume", volume, 0.0f, 1.0f)) engine::AudioSource::SetListenerVolume(*inRange);
+}
 
 float GameManager::MusicVolume() const { return AudioManager() ? AudioManager()->MusicVolume() : 0.0f; }
 
 void GameManager::SetMusicVolume(float volume) {
-    if (game::AudioManager* audio = AudioManager()) audio->SetMusicVolume(volume);
+    const auto inRange = InRange("music volume", volume, 0.0f, 1.0f);
+    game::AudioManager* audio = AudioManager();
+    if (inRange && audio) audio->SetMusicVolume(*inRange);
 }
 
 float GameManager::TouchSensitivity() const {
@@ -89,10 +107,10 @@ float GameManager::TouchSensitivity() const {
 }
 
 void GameManager::SetTouchSensitivity(float sensitivity) {
+    const auto inRange = InRange("touch sensitivity", sensitivity, MIN_TOUCH_SENSITIVITY, MAX_TOUCH_SENSITIVITY);
     Player* player = Player::Instance();
-    if (game::PlayerController* controller = player ? player->PlayerController() : nullptr) {
-        controller->SetTouchSensitivity(sensitivity);
-    }
+    game::PlayerController* controller = player ? player->PlayerController() : nullptr;
+    if (inRange && controller) controller->SetTouchSensitivity(*inRange);
 }
 
 // --- Start-up ---
@@ -265,6 +283,7 @@ void GameManager::FadeOut() const {
 
 void GameManager::OnWorldSceneLoaded() {
     if (game::AudioManager* audio = AudioManager()) audio->SetWorldMusic();
+    if (const game::WorldSceneManager* world = WorldSceneManager()) _playerPosition = world->ArrivalOnMesh(_playerPosition);
     PlacePlayerOnArrival();
     SwitchPlayerAndHud(true, false);
     if (UIController* ui = UIController::Instance()) ui->EnablePlayerInteraction(true);
@@ -337,12 +356,17 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
         .Field("_questManager", &GameManager::_questManager)
         .Field("_notificationManager", &GameManager::_notificationManager)
         .Field("_worldSceneName", &GameManager::_worldSceneName)
+        .OneOf("scene", &engine::content::IsScene)
         .Field("_shopSceneName", &GameManager::_shopSceneName)
+        .OneOf("scene", &engine::content::IsScene)
         .Field("_petCollectionSceneName", &GameManager::_petCollectionSceneName)
+        .OneOf("scene", &engine::content::IsScene)
         .Field("_shelterSceneName", &GameManager::_shelterSceneName)
+        .OneOf("scene", &engine::content::IsScene)
         .Field("_agilityTrackSceneName", &GameManager::_agilityTrackSceneName)
-        .Field("_showAdsRewardPoopCount", &GameManager::_showAdsRewardPoopCount)
-        .Field("_poopsAdsRewardAmount", &GameManager::_poopsAdsRewardAmount)
+        .OneOf("scene", &engine::content::IsScene)
+        .Field("_showAdsRewardPoopCount", &GameManager::_showAdsRewardPoopCount).Min(0)
+        .Field("_poopsAdsRewardAmount", &GameManager::_poopsAdsRewardAmount).Min(0)
         .Method("AcceptPrivacyPolicy", &GameManager::AcceptPrivacyPolicy)
         .Method("OnPoopCollected", &GameManager::OnPoopCollected)
         .Method("LoadShopScene", &GameManager::LoadShopSceneAt)

@@ -33,6 +33,9 @@ class WorldSceneManager;
 class GameManager : public Singleton<GameManager> {
 public:
     static constexpr const char* PREFS_PRIVACY_POLICY = "PREFS_PRIVACY_POLICY";
+    // The look sensitivity's range; the authored default is 2.
+    static constexpr float MIN_TOUCH_SENSITIVITY = 0.1f;
+    static constexpr float MAX_TOUCH_SENSITIVITY = 10.0f;
 
     game::PetController* PetController() const;
     game::InventoryController* InventoryController() const;
@@ -62,13 +65,13 @@ public:
     // The pet slot raced on the agility track.
     int AgiityTrackPetIndex() const { return _agiityTrackPetIndex; }
 
-    // The global listener volume, 0..1.
+    // The global listener volume, 0..1. Each setter clamps to the setting's range and ignores NaN.
     float AudioVolume() const;
     void SetAudioVolume(float volume);
     // The music's ceiling, 0..1: what fades reach, so a save during a fade keeps the setting.
     float MusicVolume() const;
     void SetMusicVolume(float volume);
-    // The look sensitivity: reads the horizontal one, sets both.
+    // The look sensitivity, within MIN/MAX_TOUCH_SENSITIVITY: reads the horizontal one, sets both.
     float TouchSensitivity() const;
     void SetTouchSensitivity(float sensitivity);
 

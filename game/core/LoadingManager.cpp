@@ -44,17 +44,34 @@ bool LoadingManager::HasRecord(const char* key, const std::type_info& type) {
     return false;
 }
 
+bool LoadingManager::WasLoaded(const char* key) {
+    if (_loadedKeys.contains(key)) return true;
+    if (_reportedNotLoaded.insert(key).second) {
+        platform::Log::Info(std::string("Not saving ") + key + ": it was not loaded yet");
+    }
+    return false;
+}
+
 template <class T>
-bool LoadingManager::Write(const char* key, const T* owner) {
-    if (!owner || !HasRecord(key, typeid(*owner))) return false;
-    const platform::Status saved = Store().Save(key, *owner);
-    if (!saved) platform::Log::Error(std::string("Could not save ") + key + ": " + saved.Message());
-    return saved.IsOk();
+void LoadingManager::Write(const char* key, const T* owner, std::function<void()> onWritten) {
+    if (!owner || !HasRecord(key, typeid(*owner)) || !WasLoaded(key)) return;
+    if (!Store().Stage(key, *owner)) return;
+    if (onWritten) _whenWritten.push_back(std::move(onWritten));
+    if (!_isGatheringFullSave) Commit();
+}
+
+void LoadingManager::Commit() {
+    const bool written = Store().Commit().IsOk();
+    const std::vector<std::function<void()>> actions = std::move(_whenWritten);
+    _whenWritten.clear();
+    if (!written) return;
+    for (const std::function<void()>& action : actions) action();
 }
 
 template <class T>
 void LoadingManager::Read(const char* key, T* owner) {
     if (!owner || !HasRecord(key, typeid(*owner))) return;
+    _loadedKeys.insert(key);
     platform::SaveStore& store = Store();
     if (!store.FileExists() || !store.KeyExists(key)) return;
     // A record that cannot be read is logged by the store with its key and property, and kept
@@ -84,13 +101,17 @@ void LoadingManager::SavePets(bool isUpdateSavedPets) {
 void LoadingManager::SavePlayerHouse() {
     PlayerHouse* house = House();
     if (!IsWorldSceneLoaded() || !house || !house->IsSaveHouseData()) return;
-    if (Write(SAV_PLAYER_HOUSE, house)) house->SetIsSaveHouseData(false);
+    Write(SAV_PLAYER_HOUSE, house, [written = engine::Ref<PlayerHouse>(house)] {
+        if (PlayerHouse* saved = written.Get()) saved->SetIsSaveHouseData(false);
+    });
 }
 
 void LoadingManager::SaveQuestManager() {
     QuestManager* quests = FromHub(&GameManager::QuestManager);
     if (!quests || !quests->IsSaveQuestData()) return;
-    if (Write(SAV_QUEST_MANAGER, quests)) quests->SetIsSaveQuestData(false);
+    Write(SAV_QUEST_MANAGER, quests, [written = engine::Ref<QuestManager>(quests)] {
+        if (QuestManager* saved = written.Get()) saved->SetIsSaveQuestData(false);
+    });
 }
 
 void LoadingManager::SaveNPCs() {
@@ -101,6 +122,8 @@ void LoadingManager::SaveGameSettings() { Write(SAV_GAME_MANAGER, Hub()); }
 
 void LoadingManager::SaveAllData(bool isUpdateSavedPets) {
     ResetSavingDelay();
+    // Staged and written together, so the file never holds records of different moments.
+    _isGatheringFullSave = true;
     SavePlayer();
     SaveItems();
     SaveInventory();
@@ -108,6 +131,8 @@ void LoadingManager::SaveAllData(bool isUpdateSavedPets) {
     SavePlayerHouse();
     SaveQuestManager();
     SaveNPCs();
+    _isGatheringFullSave = false;
+    Commit();
 }
 
 void LoadingManager::LoadPlayerData() { Read(SAV_PLAYER, Player::Instance()); }
@@ -115,7 +140,6 @@ void LoadingManager::LoadPlayerData() { Read(SAV_PLAYER, Player::Instance()); }
 void LoadingManager::LoadInventory() { Read(SAV_INVENTORY_CONTROLLER, FromHub(&GameManager::InventoryController)); }
 
 void LoadingManager::LoadWorldData() {
-    if (!Store().FileExists()) return;
     Read(SAV_ITEM_CONTROLLER, FromHub(&GameManager::ItemController));
     Read(SAV_PET_CONTROLLER, FromHub(&GameManager::PetController));
     Read(SAV_NPC_CONTROLLER, FromHub(&GameManager::NpcController));
@@ -154,8 +178,8 @@ void LoadingManager::Update() {
 }
 
 void LoadingManager::Describe(engine::TypeBuilder<LoadingManager>& t) {
-    t.Field("_autoSavingDelay", &LoadingManager::_autoSavingDelay)
-        .Field("_autoSavingInactiveDelay", &LoadingManager::_autoSavingInactiveDelay)
+    t.Field("_autoSavingDelay", &LoadingManager::_autoSavingDelay).Min(0)
+        .Field("_autoSavingInactiveDelay", &LoadingManager::_autoSavingInactiveDelay).Min(0)
         .Method("SavePlayer", &LoadingManager::SavePlayer)
         .Method("SaveItems", &LoadingManager::SaveItems)
         .Method("SaveInventory", &LoadingManager::SaveInventory)

@@ -1,9 +1,12 @@
 #include "game/core/WorldSceneManager.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/object/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerHouse.h"
+#include "platform/log/Log.h"
 
 namespace game {
 
@@ -25,6 +28,18 @@ void WorldSceneManager::OnDisable() {
     if (player && player->PlayerHouse() == PlayerHouse()) player->SetPlayerHouse(nullptr);
 }
 
+engine::Vector3 WorldSceneManager::ArrivalOnMesh(engine::Vector3 position) const {
+    if (engine::NavMesh::SamplePosition(position, ON_MESH_DISTANCE)) return position;
+    if (const auto nearest = engine::NavMesh::SamplePosition(position, SNAP_DISTANCE)) {
+        platform::Log::Info("The player's arrival point is off the navigation mesh; moved to the nearest point on it");
+        return nearest->position;
+    }
+    const engine::Transform* spawn = TransformOf(_playerSpawnPoint);
+    if (!spawn) return position;
+    platform::Log::Info("The player's arrival point is far from the navigation mesh; arriving at the house instead");
+    return spawn->Position();
+}
+
 engine::Transform* WorldSceneManager::TransformOf(const engine::Ref<engine::GameObject>& object) {
     engine::GameObject* found = object.Get();
     return found ? &found->GetTransform() : nullptr;
@@ -37,6 +52,7 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_petsContainer", &WorldSceneManager::_petsContainer)
         .Field("_strayPetsContainer", &WorldSceneManager::_strayPetsContainer)
         .Field("_playerHouse", &WorldSceneManager::_playerHouse)
+        .Field("_playerSpawnPoint", &WorldSceneManager::_playerSpawnPoint)
         .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
 }
 

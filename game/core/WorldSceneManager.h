@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeBuilderFwd.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "game/core/ItemDataSave.h"
@@ -19,11 +21,19 @@ class PlayerHouse;
 // loaded exactly then) and holds the world's containers, the house and the initial furniture.
 class WorldSceneManager : public engine::Component {
 public:
+    // A point this close to the mesh is on it (the player stands on the ground, the mesh a little above).
+    static constexpr float ON_MESH_DISTANCE = 1.0f;
+    static constexpr float SNAP_DISTANCE = 25.0f;
+
     engine::Transform* FurnitureContainer() const { return TransformOf(_furnitureContainer); }
     engine::Transform* ItemsContainer() const { return TransformOf(_itemsContainer); }
     engine::Transform* PetsContainer() const { return TransformOf(_petsContainer); }
     engine::Transform* StrayPetsContainer() const { return TransformOf(_strayPetsContainer); }
     game::PlayerHouse* PlayerHouse() const;
+    // Where the player can arrive near `position`: the point itself when it is on the navigation
+    // mesh, else the nearest mesh point within SNAP_DISTANCE, else the house's spawn point (a
+    // saved position may lie off the mesh or out of the world). Without a spawn point, `position`.
+    engine::Vector3 ArrivalOnMesh(engine::Vector3 position) const;
     // The house furniture a new game starts with.
     const std::vector<ItemDataSave>& HouseFurnitureInitialSave() const { return _houseFurnitureInitialSave; }
 
@@ -41,6 +51,7 @@ private:
     engine::Ref<engine::GameObject> _petsContainer;
     engine::Ref<engine::GameObject> _strayPetsContainer;
     engine::Ref<game::PlayerHouse> _playerHouse;
+    engine::Ref<engine::GameObject> _playerSpawnPoint;
     std::vector<ItemDataSave> _houseFurnitureInitialSave;
 };
 

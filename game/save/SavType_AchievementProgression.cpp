@@ -1,26 +1,20 @@
 #include "game/save/SavType_AchievementProgression.h"
 
-#include "game/save/SaveProperties.h"
-
 #include <array>
 
 namespace game {
 
 const SavType_AchievementProgression SavType_AchievementProgression::Instance;
 
-void SavType_AchievementProgression::Write(platform::SaveWriter& writer, const AchievementProgression& record) const {
-    writer.WriteText(SAV_ACHIEVEMENT_GUID, save::NullIfEmpty(record.GUID));
-    writer.WriteInt(SAV_ACHIEVEMENT_STATE, static_cast<int>(record.AchievementState));
-}
+SavType_AchievementProgression::SavType_AchievementProgression() : PropertySerializer(Properties()) {}
 
-void SavType_AchievementProgression::ReadInto(platform::SaveReader& reader, AchievementProgression& record) const {
-    using R = platform::SaveReader;
-    using A = AchievementProgression;
-    static constexpr std::array<save::PropertyRead<A>, 2> PROPERTIES{{
-        {SAV_ACHIEVEMENT_GUID, [](R& r, A& a) { save::ReadText(r, a.GUID); }},
-        {SAV_ACHIEVEMENT_STATE, [](R& r, A& a) { save::ReadEnum(r, a.AchievementState); }},
+std::span<const save::Property<AchievementProgression>> SavType_AchievementProgression::Properties() {
+    using T = AchievementProgression;
+    static constexpr std::array<save::Property<T>, 2> PROPERTIES{{
+        save::Field<&T::GUID>(SAV_ACHIEVEMENT_GUID),
+        save::Field<&T::AchievementState>(SAV_ACHIEVEMENT_STATE),
     }};
-    save::ReadProperties<A>(reader, record, PROPERTIES);
+    return PROPERTIES;
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/progression/DailyRewardProgression.h"
-#include "platform/save/SaveSerializer.h"
+#include "game/save/SaveProperties.h"
 
 namespace game {
 
 // Writes and reads the saved state of one calendar day.
-class SavType_DailyRewardProgression final : public platform::SaveSerializer<DailyRewardProgression> {
+class SavType_DailyRewardProgression final : public save::PropertySerializer<DailyRewardProgression> {
 public:
     static constexpr const char* SAV_REWARD_TYPE = "SavRewardType";
     static constexpr const char* SAV_REWARD_AMOUNT = "SavRewardAmount";
@@ -15,8 +15,9 @@ public:
 
     static const SavType_DailyRewardProgression Instance;
 
-    void Write(platform::SaveWriter& writer, const DailyRewardProgression& record) const override;
-    void ReadInto(platform::SaveReader& reader, DailyRewardProgression& record) const override;
+private:
+    SavType_DailyRewardProgression();
+    static std::span<const save::Property<DailyRewardProgression>> Properties();
 };
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/core/GameManager.h"
-#include "platform/save/SaveSerializer.h"
+#include "game/save/SaveProperties.h"
 
 namespace game {
 
 // The settings record held by the hub: audio volume, music volume and touch sensitivity.
-class SavType_GameManager final : public platform::SaveSerializer<GameManager> {
+class SavType_GameManager final : public save::PropertySerializer<GameManager> {
 public:
     static constexpr const char* SAV_AUDIO_VOLUME = "SavAudioVolume";
     static constexpr const char* SAV_MUSIC_VOLUME = "SavMusicVolume";
@@ -14,8 +14,9 @@ public:
 
     static const SavType_GameManager Instance;
 
-    void Write(platform::SaveWriter& writer, const GameManager& hub) const override;
-    void ReadInto(platform::SaveReader& reader, GameManager& hub) const override;
+private:
+    SavType_GameManager();
+    static std::span<const save::Property<GameManager>> Properties();
 };
 
 }  // namespace game

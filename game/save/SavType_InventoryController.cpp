@@ -1,28 +1,22 @@
 #include "game/save/SavType_InventoryController.h"
 
-#include "game/save/SavItemRecords.h"
-#include "game/save/SaveProperties.h"
-
 #include <array>
 
 namespace game {
 
 const SavType_InventoryController SavType_InventoryController::Instance;
 
-void SavType_InventoryController::Write(platform::SaveWriter& writer, const InventoryController& inventory) const {
-    save::WriteItemRecords(writer, SAV_PET_ITEMS, inventory.SavPetItems());
-    save::WriteItemRecords(writer, SAV_BACKPACK_ITEMS, inventory.SavBackpackItems());
-    save::WriteItemRecords(writer, SAV_HOTBAR_ITEMS, inventory.SavHotbarItems());
-}
+SavType_InventoryController::SavType_InventoryController() : PropertySerializer(Properties()) {}
 
-void SavType_InventoryController::ReadInto(platform::SaveReader& reader, InventoryController& inventory) const {
-    using C = InventoryController;
-    static constexpr std::array<save::PropertyRead<C>, 3> PROPERTIES{{
-        {SAV_PET_ITEMS, &save::ReadItemRecords<&C::SetSavPetItems, C>},
-        {SAV_BACKPACK_ITEMS, &save::ReadItemRecords<&C::SetSavBackpackItems, C>},
-        {SAV_HOTBAR_ITEMS, &save::ReadItemRecords<&C::SetSavHotbarItems, C>},
+std::span<const save::Property<InventoryController>> SavType_InventoryController::Properties() {
+    using T = InventoryController;
+    // Each list read re-creates its items through the setter; a null list hands over an empty one.
+    static constexpr std::array<save::Property<T>, 3> PROPERTIES{{
+        save::Accessor<&T::SavPetItems, &T::SetSavPetItems>(SAV_PET_ITEMS),
+        save::Accessor<&T::SavBackpackItems, &T::SetSavBackpackItems>(SAV_BACKPACK_ITEMS),
+        save::Accessor<&T::SavHotbarItems, &T::SetSavHotbarItems>(SAV_HOTBAR_ITEMS),
     }};
-    save::ReadProperties<C>(reader, inventory, PROPERTIES);
+    return PROPERTIES;
 }
 
 }  // namespace game

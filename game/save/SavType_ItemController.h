@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/world/items/ItemController.h"
-#include "platform/save/SaveSerializer.h"
+#include "game/save/SaveProperties.h"
 
 namespace game {
 
 // Writes the world-item registry's five tables and reads them back into the live registry; each
 // table read respawns its items into the world.
-class SavType_ItemController final : public platform::SaveSerializer<ItemController> {
+class SavType_ItemController final : public save::PropertySerializer<ItemController> {
 public:
     static constexpr const char* SAV_PLAYER_ITEMS = "SavPlayerItems";
     static constexpr const char* SAV_HOUSE_FURNITURE = "SavHouseFurniture";
@@ -17,8 +17,9 @@ public:
 
     static const SavType_ItemController Instance;
 
-    void Write(platform::SaveWriter& writer, const ItemController& registry) const override;
-    void ReadInto(platform::SaveReader& reader, ItemController& registry) const override;
+private:
+    SavType_ItemController();
+    static std::span<const save::Property<ItemController>> Properties();
 };
 
 }  // namespace game

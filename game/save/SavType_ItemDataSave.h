@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/core/ItemDataSave.h"
-#include "platform/save/SaveSerializer.h"
+#include "game/save/SaveProperties.h"
 
 namespace game {
 
 // Writes and reads an item record; the amount and the time are written only where the item has them.
-class SavType_ItemDataSave final : public platform::SaveSerializer<ItemDataSave> {
+class SavType_ItemDataSave final : public save::PropertySerializer<ItemDataSave> {
 public:
     static constexpr const char* SAV_ITEM_GUID = "SavItemGuid";
     static constexpr const char* SAV_COLOR_VARIATION = "SavColorVariation";
@@ -16,8 +16,9 @@ public:
 
     static const SavType_ItemDataSave Instance;
 
-    void Write(platform::SaveWriter& writer, const ItemDataSave& record) const override;
-    void ReadInto(platform::SaveReader& reader, ItemDataSave& record) const override;
+private:
+    SavType_ItemDataSave();
+    static std::span<const save::Property<ItemDataSave>> Properties();
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/core/PetSave.h"
-#include "platform/save/SaveSerializer.h"
+#include "game/save/SaveProperties.h"
 
 namespace game {
 
 // Writes and reads a pet record. An empty slot's record writes null for its texts, its transform
 // and its countdowns, and reads back as an empty slot.
-class SavType_PetSave final : public platform::SaveSerializer<PetSave> {
+class SavType_PetSave final : public save::PropertySerializer<PetSave> {
 public:
     static constexpr const char* SAV_ITEM_GUID = "SavItemGuid";
     static constexpr const char* SAV_TRANSFORM_SAVE = "SavTransformSave";
@@ -20,8 +20,9 @@ public:
 
     static const SavType_PetSave Instance;
 
-    void Write(platform::SaveWriter& writer, const PetSave& record) const override;
-    void ReadInto(platform::SaveReader& reader, PetSave& record) const override;
+private:
+    SavType_PetSave();
+    static std::span<const save::Property<PetSave>> Properties();
 };
 
 }  // namespace game

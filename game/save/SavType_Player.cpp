@@ -1,83 +1,34 @@
 #include "game/save/SavType_Player.h"
 
-#include "game/save/SaveProperties.h"
-
 #include <array>
 
 namespace game {
-namespace {
-
-using R = platform::SaveReader;
-
-// Each value goes through the player's setter, which may raise its channel.
-template <void (Player::*Setter)(int)>
-void ReadInt(R& reader, Player& player) {
-    std::int32_t value = 0;
-    if (reader.ReadInt(value)) (player.*Setter)(value);
-}
-
-template <void (Player::*Setter)(float)>
-void ReadFloat(R& reader, Player& player) {
-    float value = 0.0f;
-    if (reader.ReadFloat(value)) (player.*Setter)(value);
-}
-
-template <void (Player::*Setter)(bool)>
-void ReadBool(R& reader, Player& player) {
-    bool value = false;
-    if (reader.ReadBool(value)) (player.*Setter)(value);
-}
-
-void ReadTransform(R& reader, Player& player) {
-    TransformSave pose;
-    if (reader.ReadRecordInto(pose)) player.SetSavTransformSave(pose);
-}
-
-void ReadLastDailyReward(R& reader, Player& player) {
-    platform::DateTime time;
-    if (reader.ReadDateTime(time)) player.SetLastDailyRewardDateTime(time);
-}
-
-}  // namespace
 
 const SavType_Player SavType_Player::Instance;
 
-void SavType_Player::Write(platform::SaveWriter& writer, const Player& player) const {
-    const TransformSave pose = player.SavTransformSave();
-    writer.WriteRecord(SAV_TRANSFORM_SAVE, &pose);
-    writer.WriteInt(SAV_PRIMARY_CURRENCY, player.SavPrimaryCurrency());
-    writer.WriteInt(SAV_SECONDARY_CURRENCY, player.SecondaryCurrency());
-    writer.WriteInt(SAV_TUTORIAL_STEP, player.CurrentTutorialStep());
-    writer.WriteBool(SAV_TUTORIAL_COMPLETED, player.IsTutorialCompleted());
-    writer.WriteDateTime(SAV_LAST_DAILY_REWARD, player.LastDailyRewardDateTime());
-    writer.WriteInt(SAV_COLLECTED_POOPS_REWARD_AMOUNT, player.CollectedPoopsRewardAmount());
-    writer.WriteFloat(SAV_GAMEPLAY_DURATION, player.SavGameplayDuration());
-    writer.WriteInt(SAV_TOTAL_COINS_EARNED, player.SavTotalCoinsEarned());
-    writer.WriteInt(SAV_TOTAL_COINS_SPEND, player.SavTotalCoinsSpend());
-    writer.WriteInt(SAV_COINS_EARNED_POOPS, player.SavCoinsEarnedPoops());
-    writer.WriteInt(SAV_COINS_EARNED_QUESTS, player.SavCoinsEarnedQuests());
-    writer.WriteInt(SAV_COINS_SPEND_FOOD, player.SavCoinsSpendFood());
-    writer.WriteInt(SAV_COINS_SPEND_TREATS, player.SavCoinsSpendTreats());
-}
+SavType_Player::SavType_Player() : PropertySerializer(Properties()) {}
 
-void SavType_Player::ReadInto(platform::SaveReader& reader, Player& player) const {
-    static constexpr std::array<save::PropertyRead<Player>, 14> PROPERTIES{{
-        {SAV_TRANSFORM_SAVE, &ReadTransform},
-        {SAV_PRIMARY_CURRENCY, &ReadInt<&Player::SetSavPrimaryCurrency>},
-        {SAV_SECONDARY_CURRENCY, &ReadInt<&Player::SetSecondaryCurrency>},
-        {SAV_TUTORIAL_STEP, &ReadInt<&Player::SetCurrentTutorialStep>},
-        {SAV_TUTORIAL_COMPLETED, &ReadBool<&Player::SetIsTutorialCompleted>},
-        {SAV_LAST_DAILY_REWARD, &ReadLastDailyReward},
-        {SAV_COLLECTED_POOPS_REWARD_AMOUNT, &ReadInt<&Player::SetCollectedPoopsRewardAmount>},
-        {SAV_GAMEPLAY_DURATION, &ReadFloat<&Player::SetSavGameplayDuration>},
-        {SAV_TOTAL_COINS_EARNED, &ReadInt<&Player::SetSavTotalCoinsEarned>},
-        {SAV_TOTAL_COINS_SPEND, &ReadInt<&Player::SetSavTotalCoinsSpend>},
-        {SAV_COINS_EARNED_POOPS, &ReadInt<&Player::SetSavCoinsEarnedPoops>},
-        {SAV_COINS_EARNED_QUESTS, &ReadInt<&Player::SetSavCoinsEarnedQuests>},
-        {SAV_COINS_SPEND_FOOD, &ReadInt<&Player::SetSavCoinsSpendFood>},
-        {SAV_COINS_SPEND_TREATS, &ReadInt<&Player::SetSavCoinsSpendTreats>},
+std::span<const save::Property<Player>> SavType_Player::Properties() {
+    using T = Player;
+    // The accessors apply what they read (the pose, the channels, the play-time milestones);
+    // the plain fields are carried as they stand.
+    static constexpr std::array<save::Property<T>, 14> PROPERTIES{{
+        save::Accessor<&T::SavTransformSave, &T::SetSavTransformSave>(SAV_TRANSFORM_SAVE),
+        save::Accessor<&T::SavPrimaryCurrency, &T::SetSavPrimaryCurrency, &save::AtLeastZero>(SAV_PRIMARY_CURRENCY),
+        save::Accessor<&T::SecondaryCurrency, &T::SetSecondaryCurrency, &save::AtLeastZero>(SAV_SECONDARY_CURRENCY),
+        save::Accessor<&T::CurrentTutorialStep, &T::SetCurrentTutorialStep>(SAV_TUTORIAL_STEP),
+        save::Accessor<&T::IsTutorialCompleted, &T::SetIsTutorialCompleted>(SAV_TUTORIAL_COMPLETED),
+        save::Field<&T::_lastDailyRewardDateTime>(SAV_LAST_DAILY_REWARD),
+        save::Field<&T::_collectedPoopsRewardAmount>(SAV_COLLECTED_POOPS_REWARD_AMOUNT),
+        save::Accessor<&T::SavGameplayDuration, &T::SetSavGameplayDuration>(SAV_GAMEPLAY_DURATION),
+        save::Field<&T::_totalCoinsEarned>(SAV_TOTAL_COINS_EARNED),
+        save::Field<&T::_totalCoinsSpend>(SAV_TOTAL_COINS_SPEND),
+        save::Field<&T::_coinsEarnedPoops>(SAV_COINS_EARNED_POOPS),
+        save::Field<&T::_coinsEarnedQuests>(SAV_COINS_EARNED_QUESTS),
+        save::Field<&T::_coinsSpendFood>(SAV_COINS_SPEND_FOOD),
+        save::Field<&T::_coinsSpendTreats>(SAV_COINS_SPEND_TREATS),
     }};
-    save::ReadProperties<Player>(reader, player, PROPERTIES);
+    return PROPERTIES;
 }
 
 }  // namespace game

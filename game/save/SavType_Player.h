@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/world/Player.h"
-#include "platform/save/SaveSerializer.h"
+#include "game/save/SaveProperties.h"
 
 namespace game {
 
 // The player record: where the player stands, the currencies, the tutorial's step, the daily
 // reward's date, the poop reward count, the play time and the lifetime coin totals. Read once,
 // at start-up, into the live player.
-class SavType_Player final : public platform::SaveSerializer<Player> {
+class SavType_Player final : public save::PropertySerializer<Player> {
 public:
     static constexpr const char* SAV_TRANSFORM_SAVE = "SavTransformSave";
     static constexpr const char* SAV_PRIMARY_CURRENCY = "SavPrimaryCurrency";
@@ -27,8 +27,9 @@ public:
 
     static const SavType_Player Instance;
 
-    void Write(platform::SaveWriter& writer, const Player& player) const override;
-    void ReadInto(platform::SaveReader& reader, Player& player) const override;
+private:
+    SavType_Player();
+    static std::span<const save::Property<Player>> Properties();
 };
 
 }  // namespace game

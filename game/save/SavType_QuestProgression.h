@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/progression/QuestProgression.h"
-#include "platform/save/SaveSerializer.h"
+#include "game/save/SaveProperties.h"
 
 namespace game {
 
 // Writes and reads the saved state of a drawn daily quest.
-class SavType_QuestProgression final : public platform::SaveSerializer<QuestProgression> {
+class SavType_QuestProgression final : public save::PropertySerializer<QuestProgression> {
 public:
     static constexpr const char* SAV_QUEST_TYPE = "SavQuestType";
     static constexpr const char* SAV_TITLE = "SavTitle";
@@ -22,8 +22,9 @@ public:
 
     static const SavType_QuestProgression Instance;
 
-    void Write(platform::SaveWriter& writer, const QuestProgression& record) const override;
-    void ReadInto(platform::SaveReader& reader, QuestProgression& record) const override;
+private:
+    SavType_QuestProgression();
+    static std::span<const save::Property<QuestProgression>> Properties();
 };
 
 }  // namespace game

@@ -98,7 +98,7 @@ void HouseDoor::Describe(engine::TypeBuilder<HouseDoor>& t) {
         .Field("_doorTarget", &HouseDoor::_doorTarget)
         .Field("_runtimeObstacle", &HouseDoor::_runtimeObstacle)
         .Field("_isClosed", &HouseDoor::_isClosed)
-        .Field("_openCloseDuration", &HouseDoor::_openCloseDuration)
+        .Field("_openCloseDuration", &HouseDoor::_openCloseDuration).Min(0)
         .Field("_closeRotation", &HouseDoor::_closeRotation)
         .Field("_openRotation", &HouseDoor::_openRotation)
         .Field("_audioSource", &HouseDoor::_audioSource)

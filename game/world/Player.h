@@ -31,6 +31,9 @@ class TouchPad;
 // currencies with their lifetime totals, the play time, and the values of the player record.
 // The scene flow switches it on and off; the world registry hands it the house.
 class Player : public Singleton<Player> {
+    // The record reads and writes the plain fields of its table directly.
+    friend class SavType_Player;
+
 public:
     // The virtual button a tap releases, and the placement's confirm.
     static constexpr const char* INTERACT_BUTTON = "Interact";
@@ -105,25 +108,19 @@ public:
     bool IsTutorialCompleted() const { return _isTutorialCompleted; }
     void SetIsTutorialCompleted(bool completed) { _isTutorialCompleted = completed; }
     const platform::DateTime& LastDailyRewardDateTime() const { return _lastDailyRewardDateTime; }
-    void SetLastDailyRewardDateTime(const platform::DateTime& time) { _lastDailyRewardDateTime = time; }
     // Poops handed in since the last poop ad reward offer.
     int CollectedPoopsRewardAmount() const { return _collectedPoopsRewardAmount; }
     void SetCollectedPoopsRewardAmount(int amount) { _collectedPoopsRewardAmount = amount; }
     // Total play time, seconds.
     float SavGameplayDuration() const { return _gameplayDuration; }
     void SetSavGameplayDuration(float seconds) { _gameplayDuration = seconds; }
+    // The lifetime coin totals; only the player record sets them back.
     int SavTotalCoinsEarned() const { return _totalCoinsEarned; }
-    void SetSavTotalCoinsEarned(int coins) { _totalCoinsEarned = coins; }
     int SavTotalCoinsSpend() const { return _totalCoinsSpend; }
-    void SetSavTotalCoinsSpend(int coins) { _totalCoinsSpend = coins; }
     int SavCoinsEarnedPoops() const { return _coinsEarnedPoops; }
-    void SetSavCoinsEarnedPoops(int coins) { _coinsEarnedPoops = coins; }
     int SavCoinsEarnedQuests() const { return _coinsEarnedQuests; }
-    void SetSavCoinsEarnedQuests(int coins) { _coinsEarnedQuests = coins; }
     int SavCoinsSpendFood() const { return _coinsSpendFood; }
-    void SetSavCoinsSpendFood(int coins) { _coinsSpendFood = coins; }
     int SavCoinsSpendTreats() const { return _coinsSpendTreats; }
-    void SetSavCoinsSpendTreats(int coins) { _coinsSpendTreats = coins; }
 
     // Play time, then furniture placement or tap selection, then the range check.
     void Update() override;

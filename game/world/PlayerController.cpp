@@ -160,7 +160,7 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
 
 void PlayerController::Describe(engine::TypeBuilder<PlayerController>& t) {
     t.Field("_isWalking", &PlayerController::_isWalking)
-        .Field("_maximalSpeed", &PlayerController::_maximalSpeed)
+        .Field("_maximalSpeed", &PlayerController::_maximalSpeed).Min(0)
         .Field("_runstepLenghten", &PlayerController::_runstepLenghten)
         .Field("_lookSettings", &PlayerController::_lookSettings)
         .Field("_useHeadBob", &PlayerController::_useHeadBob)

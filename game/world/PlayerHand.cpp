@@ -29,7 +29,7 @@ void PlayerHand::Describe(engine::TypeBuilder<PlayerHand>& t) {
         .Field("_handViewportPosition", &PlayerHand::_handViewportPosition)
         .Field("_movementCurve", &PlayerHand::_movementCurve)
         .Field("_movementOffset", &PlayerHand::_movementOffset)
-        .Field("_movementCycleDuration", &PlayerHand::_movementCycleDuration);
+        .Field("_movementCycleDuration", &PlayerHand::_movementCycleDuration).Min(0);
 }
 
 }  // namespace game

@@ -93,7 +93,8 @@ void PlayerHouse::Describe(engine::TypeBuilder<PlayerHouse>& t) {
         .Field("_playerPropertyBound", &PlayerHouse::_playerPropertyBound)
         .Field("_gateDoor", &PlayerHouse::_gateDoor)
         .Field("_houseDoors", &PlayerHouse::_houseDoors)
-        .Field("_houseAreaMaskName", &PlayerHouse::_houseAreaMaskName);
+        .Field("_houseAreaMaskName", &PlayerHouse::_houseAreaMaskName)
+        .OneOf("navigation area", &engine::NavMesh::IsArea);
 }
 
 }  // namespace game

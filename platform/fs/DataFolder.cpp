@@ -40,10 +40,12 @@ fs::path DataFolder::File(std::string_view name) const {
     if (!_created) {
         std::error_code error;
         fs::create_directories(_root, error);
-        if (error) {
-            Log::Warning("Could not create the data folder " + _root.string() + ": " + error.message());
-        } else {
+        if (!error) {
             _created = true;
+        } else if (!_reported) {
+            // Said once: every file asked for after this one would only repeat it.
+            Log::Warning("Could not create the data folder " + _root.string() + ": " + error.message());
+            _reported = true;
         }
     }
     return _root / name;

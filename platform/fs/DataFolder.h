@@ -24,6 +24,7 @@ public:
 private:
     std::filesystem::path _root;
     mutable bool _created = false;
+    mutable bool _reported = false;
 };
 
 }  // namespace platform

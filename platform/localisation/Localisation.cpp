@@ -1,5 +1,6 @@
 #include "platform/localisation/Localisation.h"
 
+#include "platform/core/JsonParse.h"
 #include "platform/fs/Files.h"
 #include "platform/log/Log.h"
 
@@ -17,8 +18,10 @@ namespace {
 Status ReadVersioned(const fs::path& file, Json& document) {
     const std::optional<std::string> bytes = Files::ReadWhole(file);
     if (!bytes) return Status::Failure(file.string() + ": cannot be read");
-    document = Json::parse(*bytes, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return Status::Failure(file.string() + ": not a JSON object");
+    Result<Json> parsed = ParseJson(*bytes);
+    if (!parsed) return Status::Failure(file.string() + ": " + parsed.Message());
+    document = std::move(parsed).Value();
+    if (!document.is_object()) return Status::Failure(file.string() + ": not a JSON object");
     const auto format = document.find("format");
     if (format == document.end() || *format != Localisation::FORMAT) {
         return Status::Failure(file.string() + ": format " + (format == document.end() ? "missing" : format->dump()) +

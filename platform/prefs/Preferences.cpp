@@ -1,5 +1,6 @@
 #include "platform/prefs/Preferences.h"
 
+#include "platform/core/JsonLimits.h"
 #include "platform/fs/DataFolder.h"
 #include "platform/fs/Files.h"
 #include "platform/log/Log.h"
@@ -23,14 +24,17 @@ bool IsInt(const Json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)), _aside(_file) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)), _aside(_file) {
+    Files::RemoveStaleTemporaries(_file);
+    Load();
+}
 
 Preferences::Preferences(const DataFolder& folder) : Preferences(folder.File(FILE_NAME)) {}
 
 void Preferences::Load() {
     if (!Files::Exists(_file)) return;
     const std::optional<std::string> bytes = Files::ReadWhole(_file);
-    const Json parsed = bytes ? Json::parse(*bytes, nullptr, false) : Json(nullptr);
+    const Json parsed = bytes ? ParseBounded<Json>(*bytes) : Json(nullptr);
     if (!parsed.is_object()) {
         Log::Warning("The preferences file " + _file.string() + " is unreadable; starting with no preferences");
         _aside.Request(UNREADABLE_TAG);

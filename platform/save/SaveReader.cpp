@@ -5,6 +5,7 @@
 #include "platform/save/SaveSerializerRegistry.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -18,10 +19,13 @@ const std::pair<const std::string, Json>& Member(const Json& record, std::size_t
     return *(Members(record).begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+// Non-finite numbers (and those past a float's range) are unreadable: no saved value is meant as one.
 std::optional<float> FloatFrom(const Json& value) {
     const std::optional<double> real = RealFromJson(value);
     if (!real) return std::nullopt;
-    return static_cast<float>(*real);
+    const auto single = static_cast<float>(*real);
+    if (!std::isfinite(single)) return std::nullopt;
+    return single;
 }
 
 // The floats of a fixed-size array (3D vector, quaternion); nothing for any other value.
@@ -51,7 +55,7 @@ SaveReader::SaveReader(const Json& record, State& state, std::string path)
     : _record(&record), _state(&state), _path(std::move(path)) {}
 
 bool SaveReader::Next() {
-    if (Failed() || _next >= Members(*_record).size()) {
+    if (_next >= Members(*_record).size()) {
         _hasCurrent = false;
         return false;
     }
@@ -66,22 +70,18 @@ const std::string& SaveReader::Name() const {
     return _hasCurrent ? Member(*_record, _current).first : NONE;
 }
 
-const Json* SaveReader::Current() const {
-    if (!_hasCurrent || Failed()) return nullptr;
-    return &Member(*_record, _current).second;
-}
+const Json* SaveReader::Current() const { return _hasCurrent ? &Member(*_record, _current).second : nullptr; }
 
 bool SaveReader::CurrentIsNull() const {
     const Json* value = Current();
     return value != nullptr && value->is_null();
 }
 
-bool SaveReader::Fail(std::string_view expected) {
-    if (!Failed()) {
-        const std::string property = _hasCurrent ? _path + Name() : _path;
-        _state->failure = "save key \"" + _state->key + "\", property \"" + property + "\": expected " +
-                          std::string(expected);
-    }
+bool SaveReader::Fail(std::string_view expected) { return FailAt(_hasCurrent ? _path + Name() : _path, expected); }
+
+bool SaveReader::FailAt(const std::string& property, std::string_view expected) {
+    _state->failures.push_back("save key \"" + _state->key + "\", property \"" + property + "\": expected " +
+                               std::string(expected) + "; it keeps its value");
     return false;
 }
 
@@ -198,7 +198,7 @@ bool SaveReader::ReadNested(const Json& value, std::string path, std::type_index
     }
     SaveReader nested(value, *_state, std::move(path));
     serializer->ReadObjectInto(nested, record);
-    return !Failed();
+    return true;
 }
 
 bool SaveReader::ReadRecordErased(std::type_index type, void* record) {
@@ -208,10 +208,14 @@ bool SaveReader::ReadRecordErased(std::type_index type, void* record) {
     return ReadNested(*current, _path + Name() + ".", type, record);
 }
 
-bool SaveReader::ReadElementErased(std::size_t index, std::type_index type, void* record) {
-    const Json* current = Current();
-    if (current == nullptr || !(*current)[index].is_object()) return Fail("record array");
-    return ReadNested((*current)[index], _path + Name() + "[" + std::to_string(index) + "].", type, record);
+void SaveReader::ReadElementErased(std::size_t index, std::type_index type, void* record) {
+    const Json& element = (*Current())[index];
+    const std::string path = _path + Name() + "[" + std::to_string(index) + "]";
+    if (!element.is_object()) {
+        FailAt(path, "record");
+        return;
+    }
+    ReadNested(element, path + ".", type, record);
 }
 
 }  // namespace platform

@@ -18,16 +18,16 @@
 namespace platform {
 
 // Presents the properties of one record in file order: Next() moves to a property, Name() says
-// which, then one Read...() takes its value or Skip() leaves it. A value of the wrong kind fails
-// the whole load: the read returns false without touching its target, the failure (naming the key,
-// the property and the kind expected) is kept for the store, and Next() returns false from then on,
-// so whatever was assigned before stays assigned.
+// which, then one Read...() takes its value or Skip() leaves it. A value of the wrong kind (a
+// non-finite number among them) is unreadable: the read returns false without touching its
+// target, the failure (naming the key, the property and the kind expected) is kept for the store,
+// and the properties after it are still read, so one bad value costs only itself.
 class SaveReader {
 public:
     SaveReader(const SaveReader&) = delete;
     SaveReader& operator=(const SaveReader&) = delete;
 
-    // Moves to the next property; false at the end of the record or once a read has failed.
+    // Moves to the next property; false at the end of the record.
     bool Next();
     // The current property's name.
     const std::string& Name() const;
@@ -38,7 +38,7 @@ public:
     bool ReadText(std::optional<std::string>& value);
     // A 32-bit integer.
     bool ReadInt(std::int32_t& value);
-    // A float; an integer in the file also reads.
+    // A finite float; an integer in the file also reads.
     bool ReadFloat(float& value);
     bool ReadBool(bool& value);
     // The text WriteDateTime writes; any other text is the wrong kind.
@@ -69,7 +69,8 @@ public:
         return true;
     }
 
-    // Reads an array of new records, element by element; null gives nullopt.
+    // Reads an array of new records, element by element; null gives nullopt. An element that is
+    // no record is a failure and stays a new record, so the others keep their places.
     template <class T>
     bool ReadRecordArray(std::optional<std::vector<T>>& records) {
         if (CurrentIsNull()) {
@@ -82,7 +83,7 @@ public:
         read.reserve(*count);
         for (std::size_t i = 0; i < *count; ++i) {
             T element{};
-            if (!ReadElementErased(i, typeid(T), &element)) return false;
+            ReadElementErased(i, typeid(T), &element);
             read.push_back(std::move(element));
         }
         records = std::move(read);
@@ -95,21 +96,22 @@ private:
     struct State {
         std::string key;
         std::string property;
-        std::string failure;
+        std::vector<std::string> failures;
     };
 
     SaveReader(const nlohmann::ordered_json& record, std::string_view key);
     SaveReader(const nlohmann::ordered_json& record, State& state, std::string path);
 
-    bool Failed() const { return !_state->failure.empty(); }
     const State& Progress() const { return *_state; }
-    // The current value, or null when there is none or a read has failed.
+    // The current value, or null when there is none.
     const nlohmann::ordered_json* Current() const;
     bool CurrentIsNull() const;
+    // Notes that the current property is not of the kind expected; always false.
     bool Fail(std::string_view expected);
+    bool FailAt(const std::string& property, std::string_view expected);
     std::optional<std::size_t> CurrentArraySize(std::string_view expected);
     bool ReadRecordErased(std::type_index type, void* record);
-    bool ReadElementErased(std::size_t index, std::type_index type, void* record);
+    void ReadElementErased(std::size_t index, std::type_index type, void* record);
     // Reads `value` (an object) into `record`; `path` names it in messages.
     bool ReadNested(const nlohmann::ordered_json& value, std::string path, std::type_index type, void* record);
 

@@ -1,74 +1,132 @@
 #include "platform/save/SaveWriter.h"
 
-#include "platform/core/JsonReal.h"
 #include "platform/save/SaveSerializer.h"
 #include "platform/save/SaveSerializerRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace platform {
-using Json = nlohmann::ordered_json;
 namespace {
 
-// The shortest text that reads back as the same float, so 0.1f is kept as 0.1, not 0.100000001.
-Json FloatToJson(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = value;
-    if (written.ec == std::errc()) std::from_chars(text, written.ptr, shortest);
-    return RealToJson(shortest);
+// Texts come from the game and from an older file alike: the JSON library quotes and escapes
+// them, replacing what is no UTF-8, so whatever was written always reads back.
+void AppendText(std::string& text, std::string_view value) {
+    text += nlohmann::ordered_json(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// The shortest text that reads back as the same float, so 0.1f is kept as 0.1, not 0.100000001;
+// a whole number keeps its ".0" so the file shows a float. Only finite floats come here.
+void AppendFloat(std::string& text, float value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    const std::string_view number(digits, static_cast<std::size_t>(written.ptr - digits));
+    text += number;
+    if (number.find_first_of(".e") == std::string_view::npos) text += ".0";
+}
+
+// [a, b, c] of any element kind.
+template <class Values, class AppendOne>
+void AppendArray(std::string& text, const Values& values, AppendOne&& appendOne) {
+    text += '[';
+    bool first = true;
+    for (const auto& value : values) {
+        if (!first) text += ", ";
+        appendOne(text, value);
+        first = false;
+    }
+    text += ']';
 }
 
 }  // namespace
 
-SaveWriter::SaveWriter(Json& record, std::string_view key)
-    : _record(&record), _ownState{std::string(key), {}}, _state(&_ownState) {}
+SaveWriter::SaveWriter(std::string& text, std::string_view key)
+    : _text(&text), _ownState{std::string(key), {}, {}}, _state(&_ownState) {}
 
-SaveWriter::SaveWriter(Json& record, State& state, std::string path)
-    : _record(&record), _state(&state), _path(std::move(path)) {}
+SaveWriter::SaveWriter(std::string& text, State& state, std::string path)
+    : _text(&text), _state(&state), _path(std::move(path)) {}
 
-void SaveWriter::Put(std::string_view name, Json value) { (*_record)[std::string(name)] = std::move(value); }
-
-void SaveWriter::WriteNull(std::string_view name) { Put(name, nullptr); }
-
-void SaveWriter::WriteText(std::string_view name, const std::optional<std::string>& value) {
-    Put(name, value ? Json(*value) : Json(nullptr));
+void SaveWriter::Name(std::string_view name) {
+    if (!_empty) *_text += ", ";
+    _empty = false;
+    AppendText(*_text, name);
+    *_text += ": ";
 }
 
-void SaveWriter::WriteInt(std::string_view name, std::int32_t value) { Put(name, value); }
+bool SaveWriter::Finite(std::string_view name, std::initializer_list<float> elements) {
+    for (const float element : elements) {
+        if (!std::isfinite(element)) {
+            _state->omissions.push_back("save key \"" + _state->key + "\", property \"" + _path + std::string(name) +
+                                        "\": not a finite number; left out");
+            return false;
+        }
+    }
+    return true;
+}
 
-void SaveWriter::WriteFloat(std::string_view name, float value) { Put(name, FloatToJson(value)); }
+void SaveWriter::WriteNull(std::string_view name) {
+    Name(name);
+    *_text += "null";
+}
 
-void SaveWriter::WriteBool(std::string_view name, bool value) { Put(name, value); }
+void SaveWriter::WriteText(std::string_view name, const std::optional<std::string>& value) {
+    if (!value) return WriteNull(name);
+    Name(name);
+    AppendText(*_text, *value);
+}
 
-void SaveWriter::WriteDateTime(std::string_view name, const DateTime& value) { Put(name, value.ToString()); }
+void SaveWriter::WriteInt(std::string_view name, std::int32_t value) {
+    Name(name);
+    *_text += std::to_string(value);
+}
+
+void SaveWriter::WriteFloat(std::string_view name, float value) {
+    if (!Finite(name, {value})) return;
+    Name(name);
+    AppendFloat(*_text, value);
+}
+
+void SaveWriter::WriteBool(std::string_view name, bool value) {
+    Name(name);
+    *_text += value ? "true" : "false";
+}
+
+void SaveWriter::WriteDateTime(std::string_view name, const DateTime& value) {
+    Name(name);
+    AppendText(*_text, value.ToString());
+}
 
 void SaveWriter::WriteVector3(std::string_view name, const SaveVector3& value) {
-    Put(name, Json::array({FloatToJson(value.x), FloatToJson(value.y), FloatToJson(value.z)}));
+    if (!Finite(name, {value.x, value.y, value.z})) return;
+    Name(name);
+    AppendArray(*_text, std::initializer_list<float>{value.x, value.y, value.z}, AppendFloat);
 }
 
 void SaveWriter::WriteQuaternion(std::string_view name, const SaveQuaternion& value) {
-    Put(name, Json::array({FloatToJson(value.x), FloatToJson(value.y), FloatToJson(value.z), FloatToJson(value.w)}));
+    if (!Finite(name, {value.x, value.y, value.z, value.w})) return;
+    Name(name);
+    AppendArray(*_text, std::initializer_list<float>{value.x, value.y, value.z, value.w}, AppendFloat);
 }
 
 void SaveWriter::WriteBoolArray(std::string_view name, const std::vector<bool>& values) {
-    Json array = Json::array();
-    for (const bool value : values) array.push_back(value);
-    Put(name, std::move(array));
+    Name(name);
+    AppendArray(*_text, values, [](std::string& text, bool value) { text += value ? "true" : "false"; });
 }
 
 void SaveWriter::WriteDateTimeArray(std::string_view name, const std::vector<DateTime>& values) {
-    Json array = Json::array();
-    for (const DateTime& value : values) array.push_back(value.ToString());
-    Put(name, std::move(array));
+    Name(name);
+    AppendArray(*_text, values, [](std::string& text, const DateTime& value) { AppendText(text, value.ToString()); });
 }
 
 void SaveWriter::WriteTextArray(std::string_view name, const std::vector<std::string>& values) {
-    Put(name, Json(values));
+    Name(name);
+    AppendArray(*_text, values, [](std::string& text, const std::string& value) { AppendText(text, value); });
 }
 
-bool SaveWriter::WriteNested(Json& target, const std::string& path, std::type_index type, const void* record) {
+bool SaveWriter::WriteNested(const std::string& path, std::type_index type, const void* record) {
     const SaveSerializerBase* serializer = SaveSerializerRegistry::Find(type);
     if (serializer == nullptr) {
         if (_state->failure.empty()) {
@@ -77,27 +135,39 @@ bool SaveWriter::WriteNested(Json& target, const std::string& path, std::type_in
         }
         return false;
     }
-    target = Json::object();
-    SaveWriter nested(target, *_state, path + ".");
+    *_text += '{';
+    SaveWriter nested(*_text, *_state, path + ".");
     serializer->WriteObject(nested, record);
+    *_text += '}';
     return true;
 }
 
 void SaveWriter::WriteRecordErased(std::string_view name, std::type_index type, const void* record) {
-    Json nested;
-    if (WriteNested(nested, _path + std::string(name), type, record)) Put(name, std::move(nested));
+    const std::size_t start = _text->size();
+    const bool wasEmpty = _empty;
+    Name(name);
+    if (WriteNested(_path + std::string(name), type, record)) return;
+    // No serializer: the property is not written at all (the store refuses the record anyway).
+    _text->resize(start);
+    _empty = wasEmpty;
 }
 
 void SaveWriter::WriteRecordArrayErased(std::string_view name, std::type_index elementType, std::size_t count,
                                         const std::function<const void*(std::size_t)>& element) {
-    Json array = Json::array();
+    const std::size_t start = _text->size();
+    const bool wasEmpty = _empty;
+    Name(name);
+    *_text += '[';
     for (std::size_t i = 0; i < count; ++i) {
-        Json nested;
+        if (i > 0) *_text += ", ";
         const std::string path = _path + std::string(name) + "[" + std::to_string(i) + "]";
-        if (!WriteNested(nested, path, elementType, element(i))) return;
-        array.push_back(std::move(nested));
+        if (!WriteNested(path, elementType, element(i))) {
+            _text->resize(start);
+            _empty = wasEmpty;
+            return;
+        }
     }
-    Put(name, std::move(array));
+    *_text += ']';
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/services/RemoteConfig.h"
 
+#include "platform/core/JsonLimits.h"
 #include "platform/fs/Files.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
@@ -82,7 +83,7 @@ FetchStatus RemoteConfig::ReadFile(DateTime startedAt) {
         Log::Warning("Remote configuration fetch failed: " + _file.string() + " cannot be read");
         return FetchStatus::Faulted;
     }
-    const Json document = Json::parse(*bytes, nullptr, false);
+    const Json document = ParseBounded<Json>(*bytes);
     if (!document.is_object()) {
         Log::Warning("Remote configuration fetch failed: " + _file.string() + " is not a JSON object");
         return FetchStatus::Faulted;

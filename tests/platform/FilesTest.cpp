@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace platform;
 using platform::test::TempFolder;
 
@@ -65,6 +69,69 @@ TEST(Files, ExistsRemoveAndReadOfAbsentFiles) {
     EXPECT_FALSE(Files::Exists(file));
 }
 
+TEST(Files, OnlyRegularFilesWithinTheLimitAreRead) {
+    TempFolder folder;
+    const auto pipe = folder / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto device = folder / "device.json";
+    std::filesystem::create_symlink("/dev/zero", device);
+    const auto big = folder / "big.json";
+    test::WriteText(big, std::string(100, ' '));
+    const auto sparse = folder / "sparse.json";
+    test::WriteText(sparse, "");
+    std::filesystem::resize_file(sparse, Files::MAX_FILE_BYTES + 1);  // no bytes on disk, none read
+
+    const struct {
+        std::filesystem::path file;
+        std::size_t limit;
+        ReadFault fault;
+    } cases[] = {
+        {pipe, Files::MAX_FILE_BYTES, ReadFault::NotRegularFile},  // would block forever if opened plainly
+        {device, Files::MAX_FILE_BYTES, ReadFault::NotRegularFile},
+        {folder.Path(), Files::MAX_FILE_BYTES, ReadFault::NotRegularFile},
+        {big, 99, ReadFault::TooLarge},
+        {sparse, Files::MAX_FILE_BYTES, ReadFault::TooLarge},
+        {folder / "absent.json", Files::MAX_FILE_BYTES, ReadFault::Absent},
+    };
+    for (const auto& c : cases) {
+        const FileRead read = Files::Read(c.file, c.limit);
+        EXPECT_FALSE(read.bytes) << c.file;
+        EXPECT_EQ(read.fault, c.fault) << c.file;
+    }
+    EXPECT_EQ(Files::Read(big, 100).bytes, std::string(100, ' '));
+}
+
+TEST(Files, WhatCannotBeCopiedAsideIsMovedAside) {
+    TempFolder folder;
+    const auto file = folder / "save.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    const auto aside = Files::CopyAside(file, "unreadable");
+    ASSERT_TRUE(aside);
+    EXPECT_FALSE(Files::Exists(file));
+    struct stat info {};
+    ASSERT_EQ(::lstat(aside->c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST(Files, TemporaryFilesOfAKilledWriterAreRemoved) {
+    TempFolder folder;
+    const auto file = folder / "save.json";
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // a process that is gone, as a killed game is
+    const std::string dead = ".save.json.tmp-" + std::to_string(child) + "-0";
+    const std::string mine = ".save.json.tmp-" + std::to_string(::getpid()) + "-99";
+    for (const std::string& name : {dead, mine, std::string(".save.json.tmp-junk"), std::string(".prefs.json.tmp-1-0")}) {
+        test::WriteText(folder / name, "{\"half\": ");
+    }
+    Files::RemoveStaleTemporaries(file);
+    EXPECT_FALSE(Files::Exists(folder / dead));
+    EXPECT_TRUE(Files::Exists(folder / mine)) << "a write still going on is left alone";
+    EXPECT_TRUE(Files::Exists(folder / ".save.json.tmp-junk"));
+    EXPECT_TRUE(Files::Exists(folder / ".prefs.json.tmp-1-0")) << "another file's temporaries are not ours";
+}
+
 TEST(Files, AppendLineAddsLines) {
     TempFolder folder;
     const auto file = folder / "crash.log";
@@ -99,4 +166,15 @@ TEST(DataFolder, GivenFolderWinsAndIsCreatedOnFirstUse) {
     EXPECT_FALSE(Files::Exists(root));
     EXPECT_EQ(data.File("save.json"), root / "save.json");
     EXPECT_TRUE(std::filesystem::is_directory(root));
+}
+
+TEST(DataFolder, AFolderThatCannotBeMadeIsReportedOnce) {
+    TempFolder folder;
+    test::WriteText(folder / "taken", "a file where the folder should be");
+    const DataFolder data(folder / "taken" / "brindlewick");
+    test::LogCapture log;
+    for (const char* name : {"save.json", "prefs.json", "analytics.jsonl", "notifications.json", "crash.log", "remote.json"}) {
+        EXPECT_EQ(data.File(name).filename(), name);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }

@@ -70,15 +70,18 @@ TEST_F(LocalisationTest, UnknownLanguageIsRefused) {
 }
 
 TEST_F(LocalisationTest, LoadErrorsNameTheFileAndTheTerm) {
+    // A nest this deep once overflowed the stack while the format was printed for the message.
+    const std::string deepFormat = "[" + std::string(100000, '[') + std::string(100000, ']') + "]";
     const struct {
-        const char* file;
-        const char* text;
-        const char* expected;
+        std::string file;
+        std::string text;
+        std::string expected;
     } cases[] = {
+        {"German.json", R"({"language": "German", "format": )" + deepFormat + "}", "German.json: the JSON nests deeper"},
         {"German.json", R"({"format": 2, "language": "German", "terms": {}})", "German.json: format 2"},
         {"German.json", R"({"format": 1, "language": "German", "terms": {"Free": 5}})", "term \"Free\""},
         {"German.json", R"({"format": 1, "language": "French", "terms": {}})", "German.json"},
-        {"German.json", R"({"format": 1, "language": "German", "terms": )", "German.json: not a JSON object"},
+        {"German.json", R"({"format": 1, "language": "German", "terms": )", "German.json: bad JSON"},
         {"languages.json", R"({"format": 1, "languages": ["English", "Dutch"]})", "Dutch.json: cannot be read"},
         {"languages.json", R"({"format": 1, "languages": []})", "languages.json"},
     };

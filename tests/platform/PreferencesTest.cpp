@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <sys/stat.h>
+
 using namespace platform;
 using platform::test::TempFolder;
 
@@ -73,4 +76,23 @@ TEST(Preferences, FailedWriteIsReportedAndKeepsTheOldFile) {
     }
     EXPECT_EQ(prefs.GetInt("PREFS_APP_RATED"), 1);  // still holds for this run
     EXPECT_EQ(test::ReadText(folder / "prefs.json"), before);
+}
+
+TEST(Preferences, DeepNestsAndFilesThatAreNoFilesAreUnreadable) {
+    const std::string deep = R"({"PREFS_PRIVACY_POLICY": 1, "X": )" + std::string(100000, '[') + "}";
+    for (const bool pipe : {false, true}) {
+        TempFolder folder;
+        const auto file = folder / "prefs.json";
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        } else {
+            test::WriteText(file, deep);
+        }
+        test::LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.GetInt("PREFS_PRIVACY_POLICY"), 0) << pipe;
+        ASSERT_TRUE(prefs.SetInt("PREFS_PRIVACY_POLICY", 1)) << pipe;
+        EXPECT_EQ(folder.FilesStartingWith("prefs.unreadable-").size(), 1u) << pipe;
+        EXPECT_EQ(Preferences(file).GetInt("PREFS_PRIVACY_POLICY"), 1) << pipe;
+    }
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 
 using namespace platform;
@@ -42,6 +43,16 @@ TEST_F(RemoteConfigTest, MissingOrUnparsableFileIsAFaultedFetch) {
     EXPECT_EQ(FetchAndWait(config), FetchStatus::Faulted);
     EXPECT_FALSE(config.Activate());
     EXPECT_FALSE(config.GetValue("coins_ball").present);
+}
+
+TEST_F(RemoteConfigTest, ADeepNestOrADeviceIsAFaultedFetch) {
+    RemoteConfig config(File(), _clock);
+    test::WriteText(File(), R"({"coins_ball": 40, "x": )" + std::string(100000, '{') + "}");
+    EXPECT_EQ(FetchAndWait(config), FetchStatus::Faulted);
+    std::filesystem::remove(File());
+    std::filesystem::create_symlink("/dev/zero", File());  // read whole, it would never end
+    EXPECT_EQ(FetchAndWait(config), FetchStatus::Faulted);
+    EXPECT_FALSE(config.Activate());
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesCountOnceActivated) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <sys/stat.h>
 
 using namespace platform;
 using platform::test::TempFolder;
@@ -194,6 +195,10 @@ protected:
         SaveSerializerRegistry::Register(STRICT_SERIALIZER);
     }
     std::filesystem::path File() const { return _folder / "save.json"; }
+    void EmptyFolder() const {
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+    }
     std::vector<std::string> Aside(const std::string& tag) const {
         return _folder.FilesStartingWith("save." + tag + "-");
     }
@@ -230,21 +235,32 @@ TEST_F(SaveStoreTest, EveryValueKindRoundTripsInWriteOrder) {
     EXPECT_EQ(record["SavRotation"].size(), 4u);
 }
 
-TEST_F(SaveStoreTest, NonFiniteFloatsSurvive) {
-    Everything written;
-    SaveStore store(File());
-    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity()};
-    for (const float value : values) {
-        written.volume = value;
-        ASSERT_TRUE(store.Save("SavEverything", written));
+TEST_F(SaveStoreTest, NonFiniteNumbersAreNeverWrittenAndNeverRead) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Everything written = Full();
+    written.volume = nan;
+    written.position = {1.0f, inf, 3.0f};
+    written.rotation = {0.0f, 0.0f, -inf, 1.0f};
+    ASSERT_TRUE(SaveStore(File()).Save("SavEverything", written));
+    const auto record = FileJson(File())["SavEverything"];
+    EXPECT_FALSE(record.contains("SavVolume"));
+    EXPECT_FALSE(record.contains("SavPosition"));
+    EXPECT_FALSE(record.contains("SavRotation"));
+    EXPECT_EQ(record["SavCoins"], written.coins) << "the finite ones are written";
+    EXPECT_TRUE(_log.Contains("\"SavVolume\": not a finite number"));
+
+    for (const char* value : {R"("NaN")", R"("Infinity")", R"("-Infinity")", "1e39", "[1, \"NaN\", 3]"}) {
+        const bool vector = value[0] == '[';
+        test::WriteText(File(), std::string(R"({"SavEverything": {"SavCoins": 1, )") +
+                                    (vector ? R"("SavPosition": )" : R"("SavVolume": )") + value +
+                                    R"(, "SavMuted": true}})");
         Everything read;
-        ASSERT_TRUE(SaveStore(File()).LoadInto("SavEverything", read));
-        if (std::isnan(value)) {
-            EXPECT_TRUE(std::isnan(read.volume));
-        } else {
-            EXPECT_EQ(read.volume, value);
-        }
+        read.volume = 0.5f;
+        EXPECT_FALSE(SaveStore(File()).LoadInto("SavEverything", read)) << value;
+        EXPECT_EQ(read.volume, 0.5f) << value;
+        EXPECT_EQ(read.position, SaveVector3{}) << value;
+        EXPECT_TRUE(read.muted) << "read after the bad value: " << value;
     }
 }
 
@@ -292,7 +308,7 @@ TEST_F(SaveStoreTest, PicksTheSerializerByTheDynamicType) {
     EXPECT_FALSE(store.KeyExists("SavOther"));
 }
 
-TEST_F(SaveStoreTest, WrongKindFailsNamingKeyAndPropertyAndKeepsEarlierAssignments) {
+TEST_F(SaveStoreTest, WrongKindFailsNamingKeyAndPropertyAndTheRestIsStillRead) {
     const struct {
         const char* record;
         const char* property;
@@ -314,7 +330,9 @@ TEST_F(SaveStoreTest, WrongKindFailsNamingKeyAndPropertyAndKeepsEarlierAssignmen
         EXPECT_NE(status.Message().find(c.property), std::string::npos) << status.Message();
         EXPECT_NE(status.Message().find(c.kind), std::string::npos) << status.Message();
         EXPECT_EQ(counter.first, 1) << c.record;
-        EXPECT_EQ(counter.third, -1) << "the read stops at the bad value: " << c.record;
+        EXPECT_EQ(counter.second, -1) << "the bad value keeps the member's value: " << c.record;
+        EXPECT_EQ(counter.third, 3) << "the read goes on past the bad value: " << c.record;
+        EXPECT_TRUE(_log.Contains(c.property)) << c.record;
     }
 }
 
@@ -330,8 +348,19 @@ TEST_F(SaveStoreTest, WrongKindInsideARecordArrayNamesTheElement) {
     ASSERT_FALSE(status);
     EXPECT_NE(status.Message().find("\"SavPath[1].SavRotation\": expected quaternion"), std::string::npos)
         << status.Message();
-    EXPECT_EQ(read.pose, e.pose);  // read before the array
-    EXPECT_FALSE(read.path);       // the array is not assigned half-read
+    EXPECT_EQ(read.pose, e.pose);
+    ASSERT_TRUE(read.path);
+    ASSERT_EQ(read.path->size(), 2u) << "the element keeps its place";
+    EXPECT_EQ((*read.path)[0], (*e.path)[0]);
+    EXPECT_EQ((*read.path)[1].rotation, SaveQuaternion{}) << "the bad property keeps the default";
+
+    document["SavEverything"]["SavPath"][0] = 7;
+    test::WriteText(File(), document.dump());
+    Everything again;
+    const Status element = SaveStore(File()).LoadInto("SavEverything", again);
+    EXPECT_NE(element.Message().find("\"SavPath[0]\": expected record"), std::string::npos) << element.Message();
+    ASSERT_TRUE(again.path);
+    EXPECT_EQ(again.path->size(), 2u) << "an element that is no record stays a new one, in its place";
 }
 
 TEST_F(SaveStoreTest, ThrowingReaderBecomesAFailure) {
@@ -346,8 +375,7 @@ TEST_F(SaveStoreTest, ThrowingReaderBecomesAFailure) {
 TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndTreatedAsEmpty) {
     const char* contents[] = {R"({"SavCounter": {"SavFirst": 1)", "\x01\xff garbage", "[1, 2, 3]", "", "null"};
     for (const char* content : contents) {
-        std::filesystem::remove_all(_folder.Path());
-        std::filesystem::create_directories(_folder.Path());
+        EmptyFolder();
         test::WriteText(File(), content);
 
         SaveStore store(File());
@@ -432,4 +460,112 @@ TEST_F(SaveStoreTest, ExistenceTestsAndDelete) {
     EXPECT_FALSE(store.FileExists());
     EXPECT_FALSE(store.KeyExists("SavCounter"));
     EXPECT_TRUE(store.DeleteFile());
+}
+
+TEST_F(SaveStoreTest, AFilePastTheLimitsIsUnreadableKeptAsideAndANewGameStarts) {
+    const std::string deep(100000, '[');
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"a deep record", R"({"SavCounter": )" + deep + "}"},
+        {"a deep nest under an unknown key", R"({"SavCounter": {"SavFirst": 1}, "SavOther": )" + deep + "]]]}"},
+        {"a 10 MB nest", R"({"SavOther": )" + std::string(10'000'000, '[') + "}"},
+        {"objects past depth 256", R"({"SavOther": )" + [] {
+             std::string text;
+             for (int i = 0; i < 300; ++i) text += R"({"a": )";
+             return text + "1" + std::string(300, '}');
+         }() + "}"},
+    };
+    for (const auto& c : cases) {
+        EmptyFolder();
+        test::WriteText(File(), c.content);
+        SaveStore store(File());
+        EXPECT_FALSE(store.KeyExists("SavCounter")) << c.what;
+        EXPECT_EQ(Aside("unreadable").size(), 1u) << c.what;
+        Counter counter;
+        counter.first = 4;
+        ASSERT_TRUE(store.Save("SavCounter", counter)) << c.what;
+        EXPECT_EQ(FileJson(File())["SavCounter"]["SavFirst"], 4) << c.what;
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveThatIsNoRegularFileIsMovedAsideNeverReadBlocking) {
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+    } cases[] = {
+        {"a pipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a file past 64 MB",
+         [](const std::filesystem::path& file) {
+             test::WriteText(file, "{}");
+             std::filesystem::resize_file(file, Files::MAX_FILE_BYTES + 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        EmptyFolder();
+        c.make(File());
+        SaveStore store(File());
+        EXPECT_FALSE(store.KeyExists("SavCounter")) << c.what;
+        EXPECT_EQ(Aside("unreadable").size(), 1u) << c.what;
+        Counter counter;
+        ASSERT_TRUE(store.Save("SavCounter", counter)) << c.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(File())) << c.what;
+        EXPECT_TRUE(store.KeyExists("SavCounter")) << c.what;
+    }
+}
+
+TEST_F(SaveStoreTest, StagedRecordsAreCommittedInOneWrite) {
+    SaveStore store(File());
+    Counter counter;
+    counter.first = 1;
+    ASSERT_TRUE(store.Save("SavA", counter));
+    const std::size_t before = store.WriteCount();
+
+    counter.first = 2;
+    ASSERT_TRUE(store.Stage("SavA", counter));
+    ASSERT_TRUE(store.Stage("SavB", counter));
+    counter.first = 3;
+    ASSERT_TRUE(store.Stage("SavB", counter));  // staged again: the later one counts
+    EXPECT_FALSE(store.Stage("SavC", Unregistered{}));
+    EXPECT_EQ(FileJson(File())["SavA"]["SavFirst"], 1) << "nothing is written before the commit";
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(store.WriteCount(), before + 1);
+    const auto document = FileJson(File());
+    EXPECT_EQ(document["SavA"]["SavFirst"], 2);
+    EXPECT_EQ(document["SavB"]["SavFirst"], 3);
+    EXPECT_FALSE(document.contains("SavC"));
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(store.WriteCount(), before + 1) << "nothing staged writes nothing";
+}
+
+TEST_F(SaveStoreTest, AFailedCommitKeepsTheFileAndMemoryAndIsLoggedOnce) {
+    SaveStore store(File());
+    Counter counter;
+    counter.first = 1;
+    ASSERT_TRUE(store.Save("SavA", counter));
+    const std::string good = test::ReadText(File());
+    counter.first = 2;
+    {
+        test::FileSizeLimit diskFull(16);
+        ASSERT_TRUE(store.Stage("SavA", counter));
+        ASSERT_TRUE(store.Stage("SavB", counter));
+        EXPECT_FALSE(store.Commit());
+    }
+    EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(_log.Contains("Could not save SavA, SavB"));
+    EXPECT_EQ(test::ReadText(File()), good);
+    EXPECT_FALSE(store.KeyExists("SavB"));
+    ASSERT_TRUE(store.Commit()) << "the failed records are not staged any more";
+    Counter read;
+    ASSERT_TRUE(store.LoadInto("SavA", read));
+    EXPECT_EQ(read.first, 1);
+}
+
+TEST_F(SaveStoreTest, TemporaryFilesOfAKilledRunAreGoneAtTheNextStart) {
+    const std::string left = ".save.json.tmp-" + std::to_string(std::numeric_limits<int>::max()) + "-3";
+    test::WriteText(_folder / left, R"({"SavA": )");
+    SaveStore store(File());
+    EXPECT_TRUE(_folder.FilesStartingWith(".save.json.tmp-").empty());
 }

@@ -90,7 +90,7 @@ protected:
     // A dog bed bought into the inventory.
     game::Item& BuyDogBed() {
         auto* itemData =
-            _app->Runtime().Service<engine::AssetDatabase>()->Load<game::ItemData>("defs/items/dog_bed.json");
+            _app->Runtime().Service<engine::AssetDatabase>()->Load<game::ItemData>("defs/items/dog_bed.json").ValueOr(nullptr);
         engine::GameObject* object = engine::Instantiate(*itemData->ItemPrefab(), {}, engine::Quaternion::Identity());
         auto& bed = *object->GetComponent<game::Item>();
         bed.AddToInventory();

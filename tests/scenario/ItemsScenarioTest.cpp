@@ -77,7 +77,7 @@ protected:
 
     game::Item& Create(const std::string& name) {
         auto* itemData = _app->Runtime().Service<engine::AssetDatabase>()->Load<game::ItemData>(
-            "defs/items/" + name + ".json");
+            "defs/items/" + name + ".json").ValueOr(nullptr);
         engine::GameObject* object =
             engine::Instantiate(*itemData->ItemPrefab(), {}, engine::Quaternion::Identity());
         return *object->GetComponent<game::Item>();

@@ -41,7 +41,7 @@ TEST_F(ProjectSettingsScenarioTest, TheGameRefusesToStartWithoutUsableProjectSet
         std::optional<std::string> settings;  // none: the file is missing
         const char* message;
     } cases[] = {
-        {"missing", std::nullopt, "Content refused: defs/project_settings.json: the file cannot be read"},
+        {"missing", std::nullopt, "Content refused: defs/project_settings.json: no such file"},
         {"a layer named twice",
          R"({"format": 1, "type": "ProjectSettings", "_layers": [{"_index": 3, "_name": "Pet"}, {"_index": 4, "_name": "Pet"}]})",
          "Content refused: defs/project_settings.json, field \"_layers[1]\""},

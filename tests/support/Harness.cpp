@@ -34,7 +34,9 @@ Harness::Harness(HarnessOptions options) {
 void Harness::ApplyProjectSettings(const std::string& contentRoot) {
     // Content folders made by a test may have none: the run keeps the engine's own entries.
     if (!std::filesystem::exists(std::filesystem::path(contentRoot) / engine::ProjectSettings::PATH)) return;
-    if (const auto error = engine::ProjectSettings::LoadInto(*_runtime)) throw std::runtime_error(*error);
+    if (const platform::Status settings = engine::ProjectSettings::LoadInto(*_runtime); !settings) {
+        throw std::runtime_error(settings.Message());
+    }
 }
 
 Harness::~Harness() { ShutDown(); }

@@ -11,7 +11,7 @@ struct AudioClipData {
     float Volume = 1.0f;  // 0..1, scales a one-shot play
 
     static void Describe(engine::TypeBuilder<AudioClipData>& t) {
-        t.Field("AudioClip", &AudioClipData::AudioClip).Field("Volume", &AudioClipData::Volume);
+        t.Field("AudioClip", &AudioClipData::AudioClip).Field("Volume", &AudioClipData::Volume).Range(0, 1);
     }
 };
 

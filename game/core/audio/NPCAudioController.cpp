@@ -20,7 +20,7 @@ void NPCAudioController::PlayFootStep() {
 void NPCAudioController::Describe(engine::TypeBuilder<NPCAudioController>& t) {
     t.Field("_footstepAudioSource", &NPCAudioController::_footstepAudioSource)
         .Field("_footStepClipHolder", &NPCAudioController::_footStepClipHolder)
-        .Field("_minStepDelay", &NPCAudioController::_minStepDelay)
+        .Field("_minStepDelay", &NPCAudioController::_minStepDelay).Min(0)
         .Method("PlayFootStep", &NPCAudioController::PlayFootStep);
 }
 

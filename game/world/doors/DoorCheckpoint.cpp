@@ -56,8 +56,8 @@ void DoorCheckpoint::SetEnterEnabled(bool isEnabled) {
 
 void DoorCheckpoint::Describe(engine::TypeBuilder<DoorCheckpoint>& t) {
     t.Field("_enterParticle", &DoorCheckpoint::_enterParticle)
-        .Field("_distanceToEnter", &DoorCheckpoint::_distanceToEnter)
-        .Field("_distanceToEnable", &DoorCheckpoint::_distanceToEnable);
+        .Field("_distanceToEnter", &DoorCheckpoint::_distanceToEnter).Min(0)
+        .Field("_distanceToEnable", &DoorCheckpoint::_distanceToEnable).Min(0);
 }
 
 }  // namespace game

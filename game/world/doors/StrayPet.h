@@ -15,7 +15,7 @@ public:
     int CaptureReward() const { return _captureReward; }
 
     static void Describe(engine::TypeBuilder<StrayPet>& t) {
-        t.Field("_petState", &StrayPet::_petState).Field("_captureReward", &StrayPet::_captureReward);
+        t.Field("_petState", &StrayPet::_petState).Field("_captureReward", &StrayPet::_captureReward).Min(0);
     }
 
 private:

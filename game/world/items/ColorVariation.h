@@ -33,8 +33,8 @@ public:
             .Field("_variationSprite", &ColorVariation::_variationSprite)
             .Field("_variationSmallIcon", &ColorVariation::_variationSmallIcon)
             .Field("_variationTexture", &ColorVariation::_variationTexture)
-            .Field("_primaryPrice", &ColorVariation::_primaryPrice)
-            .Field("_secondaryPrice", &ColorVariation::_secondaryPrice);
+            .Field("_primaryPrice", &ColorVariation::_primaryPrice).Min(0)
+            .Field("_secondaryPrice", &ColorVariation::_secondaryPrice).Min(0);
         DescribeRemotePrices(t);
     }
 

@@ -10,6 +10,7 @@
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
 #include "game/world/items/ItemDataReferenceHolder.h"
+#include "game/world/items/SavedItems.h"
 
 #include <algorithm>
 #include <utility>
@@ -180,19 +181,9 @@ std::vector<ItemDataSave> InventoryController::ToSaves(const Stacks& stacks) {
 
 void InventoryController::Recreate(const std::vector<ItemDataSave>& saves, Stacks& stacks) {
     for (const ItemDataSave& record : saves) {
-        const ItemData* itemData =
-            _itemDataReferenceHolder ? _itemDataReferenceHolder->GetItemDataReference(record.ItemGuid) : nullptr;
-        if (!itemData || !itemData->ItemPrefab()) continue;
-        engine::GameObject* object = engine::Instantiate(*itemData->ItemPrefab(), record.TransformSave.Position,
-                                                         record.TransformSave.Rotation);
-        Item* item = object ? object->GetComponent<Item>() : nullptr;
-        if (!item) {
-            if (object) engine::Runtime::Get().Destroy(*object);
-            continue;
-        }
-        item->SetCurrentAmount(record.CurrentAmount);
-        item->SetCurrentTime(record.CurrentTime);
-        item->SetColorVariation(record.ColorVariation);
+        const ItemData* itemData = SavedItemDefinition(_itemDataReferenceHolder, record);
+        Item* item = itemData ? RecreateSavedItem(*itemData, record, nullptr) : nullptr;
+        if (!item) continue;
         item->HideInInventory();
         InventoryItemData* stack = itemData->IsCountable() ? FindStack(stacks, *itemData) : nullptr;
         if (stack) {
@@ -214,7 +205,7 @@ void InventoryController::Raise(GameEvent* channel) {
 void InventoryController::Describe(engine::TypeBuilder<InventoryController>& t) {
     t.Field("_itemDataReferenceHolder", &InventoryController::_itemDataReferenceHolder)
         .Field("_inventoryHolder", &InventoryController::_inventoryHolder)
-        .Field("_hotbarItemsLimit", &InventoryController::_hotbarItemsLimit)
+        .Field("_hotbarItemsLimit", &InventoryController::_hotbarItemsLimit).Min(0)
         .Field("_updateHotbarUIEvent", &InventoryController::_updateHotbarUIEvent)
         .Field("_updatePetSpawnQuantity", &InventoryController::_updatePetSpawnQuantity)
         .Method("SetItemActive", &InventoryController::SetItemActive);

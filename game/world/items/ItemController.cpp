@@ -9,8 +9,8 @@
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
 #include "game/world/items/ItemDataReferenceHolder.h"
+#include "game/world/items/SavedItems.h"
 #include "platform/Platform.h"
-#include "platform/log/Log.h"
 
 namespace game {
 namespace {
@@ -37,12 +37,9 @@ std::vector<Item*> ItemController::GetPoops(const std::vector<const ItemData*>& 
 void ItemController::SpawnSavedItems(const std::vector<ItemDataSave>& savedItems, ItemRegistry& spawnedItems) {
     spawnedItems.Clear();
     for (const ItemDataSave& record : savedItems) {
-        Item* item = Respawn(record);
-        if (!item) continue;
-        item->SetCurrentAmount(record.CurrentAmount);
-        item->SetCurrentTime(record.CurrentTime);
-        item->SetColorVariation(record.ColorVariation);
-        item->PlaceDown();
+        const ItemData* definition = SavedItemDefinition(_itemDataReferenceHolder, record);
+        Item* item = definition ? RecreateSavedItem(*definition, record, FurnitureContainer()) : nullptr;
+        if (item) item->PlaceDown();
     }
 }
 
@@ -67,21 +64,6 @@ std::vector<Item*> ItemController::Join(const ItemRegistry& registry,
         joined.insert(joined.end(), items.begin(), items.end());
     }
     return joined;
-}
-
-Item* ItemController::Respawn(const ItemDataSave& record) const {
-    const ItemData* itemData =
-        _itemDataReferenceHolder ? _itemDataReferenceHolder->GetItemDataReference(record.ItemGuid) : nullptr;
-    if (!itemData || !itemData->ItemPrefab()) return nullptr;
-    engine::GameObject* object = engine::Instantiate(*itemData->ItemPrefab(), record.TransformSave.Position,
-                                                     record.TransformSave.Rotation, FurnitureContainer());
-    if (!object) return nullptr;
-    Item* item = object->GetComponent<Item>();
-    if (!item) {
-        platform::Log::Warning("The template of " + itemData->Path() + " has no item; its record is dropped");
-        engine::Runtime::Get().Destroy(*object);
-    }
-    return item;
 }
 
 void ItemController::Describe(engine::TypeBuilder<ItemController>& t) {

@@ -73,8 +73,6 @@ public:
 private:
     static std::vector<ItemDataSave> ToSaves(const ItemRegistry& registry);
     static std::vector<Item*> Join(const ItemRegistry& registry, const std::vector<const ItemData*>& itemDataList);
-    // Creates one record's item; null when its definition is unknown or its template is broken.
-    Item* Respawn(const ItemDataSave& record) const;
 
     ItemDataReferenceHolder* _itemDataReferenceHolder = nullptr;
     ItemRegistry _playerItems;

@@ -62,11 +62,11 @@ void ItemData::Describe(engine::TypeBuilder<ItemData>& t) {
         .Field("_isCountable", &ItemData::_isCountable)
         .Field("_isStackable", &ItemData::_isStackable)
         .Field("_isAmountSelection", &ItemData::_isAmountSelection)
-        .Field("_price", &ItemData::_price)
-        .Field("_secondaryPrice", &ItemData::_secondaryPrice)
+        .Field("_price", &ItemData::_price).Min(0)
+        .Field("_secondaryPrice", &ItemData::_secondaryPrice).Min(0)
         .Field("_colorVariations", &ItemData::_colorVariations)
         .Field("_isOverrideScale", &ItemData::_isOverrideScale)
-        .Field("_overrideScale", &ItemData::_overrideScale);
+        .Field("_overrideScale", &ItemData::_overrideScale).Above(0);
     DescribeRemotePrices(t);
 }
 

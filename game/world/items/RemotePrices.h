@@ -38,9 +38,9 @@ protected:
     static void DescribeRemotePrices(engine::TypeBuilder<C>& t) {
         t.Field("_hasRemoteConfig", &RemotePrices::_hasRemoteConfig)
             .Field("_coinsRemoteKey", &RemotePrices::_coinsRemoteKey)
-            .Field("_coinsRemoteValue", &RemotePrices::_coinsRemoteValue)
+            .Field("_coinsRemoteValue", &RemotePrices::_coinsRemoteValue).Min(0)
             .Field("_diamondsRemoteKey", &RemotePrices::_diamondsRemoteKey)
-            .Field("_diamondsRemoteValue", &RemotePrices::_diamondsRemoteValue);
+            .Field("_diamondsRemoteValue", &RemotePrices::_diamondsRemoteValue).Min(0);
     }
 
 private:

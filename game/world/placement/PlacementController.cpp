@@ -125,7 +125,7 @@ engine::Transform* PlacementController::FurnitureHand() const {
 
 void PlacementController::Describe(engine::TypeBuilder<PlacementController>& t) {
     t.Field("_camera", &PlacementController::_camera)
-        .Field("_rayDistance", &PlacementController::_rayDistance)
+        .Field("_rayDistance", &PlacementController::_rayDistance).Min(0)
         .Field("_rayLayerMask", &PlacementController::_rayLayerMask)
         .Field("_placementLayerMask", &PlacementController::_placementLayerMask)
         .Field("_furnitureHand", &PlacementController::_furnitureHand)

@@ -60,10 +60,10 @@ protected:
     }
 
     GameObject* Spawn() {
-        auto* model = Rt().Service<AssetDatabase>()->Load<Template>("templates/anim_pup.json");
+        auto* model = Rt().Service<AssetDatabase>()->Load<Template>("templates/anim_pup.json").ValueOr(nullptr);
         GameObject* pup = Instantiate(*model);
         pup->GetComponent<Animator>()->SetController(
-            Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/pup.json"));
+            Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/pup.json").ValueOr(nullptr));
         pup->AddComponent<AnimProbe>();
         Part("Body/LegFL", pup).Owner().AddComponent<AnimProbe>();
         return pup;
@@ -233,7 +233,7 @@ TEST_F(AnimatorTest, UnknownParametersWarnOnceAndChangeNothing) {
 
 TEST_F(AnimatorTest, APartTheModelLacksIsReportedWhenTheControllerMeetsIt) {
     platform::test::LogCapture log;
-    _animator->SetController(Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/winged.json"));
+    _animator->SetController(Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/winged.json").ValueOr(nullptr));
     _animator->Step(0.0f);
     _animator->Step(0.1f);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
@@ -248,7 +248,7 @@ TEST_F(AnimatorTest, AnotherControllerKeepsTheRestPose) {
     _animator->Step(0.0f);
     _animator->Step(0.5f);
     ASSERT_FLOAT_EQ(Part("Body/Tail").LocalScale().y, 2.0f);
-    _animator->SetController(Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/winged.json"));
+    _animator->SetController(Rt().Service<AssetDatabase>()->Load<AnimatorController>("anim/winged.json").ValueOr(nullptr));
     _animator->Step(0.1f);
     EXPECT_FLOAT_EQ(Part("Body/Tail").LocalScale().y, 2.0f) << "what the new controller does not move stays put";
     _animator->SetController(pup);
@@ -302,10 +302,10 @@ TEST_F(AnimatorTest, BrokenControllersAndClipsAreRefusedByName) {
     };
     for (const auto& c : cases) {
         const std::string path = std::string("anim/broken/") + c.file + ".json";
-        std::string error;
-        EXPECT_EQ(Rt().Service<AssetDatabase>()->Load(path, &error), nullptr) << c.file;
-        EXPECT_EQ(error.rfind(path, 0), 0u) << error;
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        const platform::Result<Asset*> loaded = Rt().Service<AssetDatabase>()->Load(path);
+        ASSERT_FALSE(loaded.IsOk()) << c.file;
+        EXPECT_EQ(loaded.Message().rfind(path, 0), 0u) << loaded.Message();
+        EXPECT_NE(loaded.Message().find(c.message), std::string::npos) << loaded.Message();
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(SceneLoadingTest, PersistentObjectsSurviveReplacingLoadsAndAdditiveScenes
 }
 
 TEST_F(SceneLoadingTest, InstantiateWakesInsideTheCallAtThePose) {
-    auto* bed = Rt().Service<AssetDatabase>()->Load<Template>("templates/bed.json");
+    auto* bed = Rt().Service<AssetDatabase>()->Load<Template>("templates/bed.json").ValueOr(nullptr);
     ASSERT_NE(bed, nullptr);
     GameObject* copy = Instantiate(*bed, {1, 0, 2}, Quaternion::Identity());
     ASSERT_NE(copy, nullptr);
@@ -127,7 +127,7 @@ TEST_F(SceneLoadingTest, InstantiateWakesInsideTheCallAtThePose) {
 
 TEST_F(SceneLoadingTest, BrokenContentIsRefusedNamingFileObjectAndField) {
     const auto error = CheckScene(Rt(), "misspelt");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "scenes/misspelt.json: object \"Root/Kid\", field \"Probe._sped\": no such field");
+    ASSERT_FALSE(error.IsOk());
+    EXPECT_EQ(error.Message(), "scenes/misspelt.json: object \"Root/Kid\", field \"Probe._sped\": no such field");
     EXPECT_EQ(Rt().Scenes().FindObject("Root"), nullptr);  // nothing left built
 }

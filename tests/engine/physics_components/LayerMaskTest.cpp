@@ -93,6 +93,6 @@ TEST_F(LayerMaskContentTest, NamesAndLayersMapBothWays) {
 
 TEST_F(LayerMaskContentTest, ABrokenMaskRefusesTheSceneNamingFileObjectAndField) {
     const auto error = CheckScene(Rt(), "phys_bad_mask");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "scenes/phys_bad_mask.json: object \"Root/Sensor\", field \"MaskProbe._mask\": unknown layer \"Flor\"");
+    ASSERT_FALSE(error.IsOk());
+    EXPECT_EQ(error.Message(), "scenes/phys_bad_mask.json: object \"Root/Sensor\", field \"MaskProbe._mask\": unknown layer \"Flor\"");
 }

@@ -23,9 +23,9 @@ void ExpectWindingMatchesNormals(const MeshData& mesh) {
 }  // namespace
 
 TEST(ObjFileTest, ReadsQuadFacesMirroredIntoOurHandedness) {
-    const ObjResult result = ObjFile::Load(DATA + "cube.obj");
-    ASSERT_TRUE(result.mesh) << result.error;
-    const MeshData& mesh = *result.mesh;
+    const platform::Result<MeshData> result = ObjFile::Load(DATA + "cube.obj");
+    ASSERT_TRUE(result) << result.Message();
+    const MeshData& mesh = *result;
     EXPECT_EQ(mesh.TriangleCount(), 12u);
     EXPECT_EQ(mesh.vertices.size(), 24u) << "corners sharing position, uv and normal are shared";
     ExpectWindingMatchesNormals(mesh);
@@ -36,11 +36,11 @@ TEST(ObjFileTest, ReadsQuadFacesMirroredIntoOurHandedness) {
 }
 
 TEST(ObjFileTest, FacesWithoutNormalsGetTheirFaceNormalAndNegativeIndicesCountBack) {
-    const ObjResult result = ObjFile::Parse("v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf -3/1 -2/1 -1/1\n", "tri.obj");
-    ASSERT_TRUE(result.mesh) << result.error;
-    ASSERT_EQ(result.mesh->vertices.size(), 3u);
-    ExpectWindingMatchesNormals(*result.mesh);
-    EXPECT_NEAR(std::abs(result.mesh->vertices[0].normal.z), 1.0f, 1e-6f);
+    const platform::Result<MeshData> result = ObjFile::Parse("v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf -3/1 -2/1 -1/1\n", "tri.obj");
+    ASSERT_TRUE(result) << result.Message();
+    ASSERT_EQ(result->vertices.size(), 3u);
+    ExpectWindingMatchesNormals(*result);
+    EXPECT_NEAR(std::abs(result->vertices[0].normal.z), 1.0f, 1e-6f);
 }
 
 TEST(ObjFileTest, RefusesMalformedTextNamingFileAndLine) {
@@ -58,23 +58,23 @@ TEST(ObjFileTest, RefusesMalformedTextNamingFileAndLine) {
         {"# nothing\n", "bad.obj:1: no faces"},
     };
     for (const auto& c : cases) {
-        const ObjResult result = ObjFile::Parse(c.text, "bad.obj");
-        EXPECT_FALSE(result.mesh) << c.text;
-        EXPECT_NE(result.error.find(c.message), std::string::npos) << "got: " << result.error;
+        const platform::Result<MeshData> result = ObjFile::Parse(c.text, "bad.obj");
+        EXPECT_FALSE(result) << c.text;
+        EXPECT_NE(result.Message().find(c.message), std::string::npos) << "got: " << result.Message();
     }
 }
 
 TEST(ObjFileTest, RegistryRefusesABrokenFileWithItsPathAndCachesGoodOnes) {
     MeshRegistry meshes;
-    std::string error;
-    EXPECT_FALSE(meshes.Load(DATA + "broken.obj", error).IsValid());
-    EXPECT_EQ(error, DATA + "broken.obj:5: position index 7 is out of range (3 defined)");
+    const platform::Result<MeshId> broken = meshes.Load(DATA + "broken.obj");
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(broken.Message(), DATA + "broken.obj:5: position index 7 is out of range (3 defined)");
 
-    error.clear();
-    const MeshId cube = meshes.Load(DATA + "cube.obj", error);
-    EXPECT_TRUE(cube.IsValid()) << error;
-    EXPECT_EQ(meshes.Load(DATA + "cube.obj", error), cube);
+    const platform::Result<MeshId> cube = meshes.Load(DATA + "cube.obj");
+    ASSERT_TRUE(cube) << cube.Message();
+    EXPECT_TRUE(cube->IsValid());
+    EXPECT_EQ(meshes.Load(DATA + "cube.obj").Value(), *cube);
 
-    EXPECT_FALSE(meshes.Load(DATA + "missing.obj", error).IsValid());
-    EXPECT_NE(error.find("missing.obj: cannot open file"), std::string::npos);
+    const platform::Result<MeshId> missing = meshes.Load(DATA + "missing.obj");
+    EXPECT_NE(missing.Message().find("missing.obj: cannot open file"), std::string::npos);
 }

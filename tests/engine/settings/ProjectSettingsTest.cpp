@@ -92,15 +92,15 @@ TEST_F(ProjectSettingsTest, BadEntriesAreRefusedNamingFileAndFieldAndChangeNothi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.members);
         WriteSettings(SettingsWith(std::string(R"("_layers": [{"_index": 20, "_name": "Early"}], )") + c.members));
-        const auto error = ProjectSettings::LoadInto(runtime);
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->rfind(std::string(ProjectSettings::PATH) + ", " + c.message, 0), 0u) << *error;
+        const platform::Status loaded = ProjectSettings::LoadInto(runtime);
+        ASSERT_FALSE(loaded.IsOk());
+        EXPECT_EQ(loaded.Message().rfind(std::string(ProjectSettings::PATH) + ", " + c.message, 0), 0u) << loaded.Message();
         EXPECT_EQ(Layers::NameToLayer("Early"), -1);
     }
 }
 
 TEST_F(ProjectSettingsTest, AMissingFileIsReported) {
-    const auto error = ProjectSettings::LoadInto(Start());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(ProjectSettings::PATH), std::string::npos) << *error;
+    const platform::Status loaded = ProjectSettings::LoadInto(Start());
+    ASSERT_FALSE(loaded.IsOk());
+    EXPECT_NE(loaded.Message().find(ProjectSettings::PATH), std::string::npos) << loaded.Message();
 }

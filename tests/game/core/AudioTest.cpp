@@ -30,7 +30,7 @@ protected:
     }
     engine::AudioRecorder& Recorder() { return *engine::AudioSource::Recorder(); }
     game::AudioClipHolder& Holder(const std::string& path) {
-        return *Rt().Service<engine::AssetDatabase>()->Load<game::AudioClipHolder>(path);
+        return *Rt().Service<engine::AssetDatabase>()->Load<game::AudioClipHolder>(path).Value();
     }
     int Plays(const std::string& clip) { return Recorder().Count(engine::AudioEventKind::Play, clip); }
 };
@@ -108,7 +108,7 @@ TEST_F(AudioTest, SoundSetsPickInTurnOrAtRandomWithoutRepeats) {
 }
 
 TEST_F(AudioTest, FootstepsCloserThanTheMinimalDelayAreDropped) {
-    const auto* resident = Rt().Service<engine::AssetDatabase>()->Load<engine::Template>("templates/core_resident.json");
+    const auto* resident = Rt().Service<engine::AssetDatabase>()->Load<engine::Template>("templates/core_resident.json").ValueOr(nullptr);
     game::NPCAudioController& steps = *engine::Instantiate(*resident)->GetComponent<game::NPCAudioController>();
     const auto footsteps = [&] { return Plays("core_click_a") + Plays("core_click_b"); };
     steps.PlayFootStep();

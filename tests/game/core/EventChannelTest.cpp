@@ -112,7 +112,7 @@ TEST_F(EventChannelTest, ItemChannelRaisedWithNothingReachesEveryListener) {
 TEST_F(EventChannelTest, ResponsesWiredInContentCallTheirMethodsWithConstants) {
     Rt().Scenes().LoadScene("wired", LoadMode::Single);
     Frames(1);
-    auto* ping = Rt().Service<AssetDatabase>()->Load<GameEvent>("defs/events/ping.json");
+    auto* ping = Rt().Service<AssetDatabase>()->Load<GameEvent>("defs/events/ping.json").ValueOr(nullptr);
     ASSERT_NE(ping, nullptr);
     ping->Raise();
     ping->Raise();

@@ -6,6 +6,7 @@
 #include "game/world/Player.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 using core_test::CoreTest;
@@ -45,6 +46,30 @@ TEST_F(HubTest, ThePoopRewardIsOfferedPastTwentyPoopsWhenAVideoIsReady) {
     EXPECT_EQ(player.CollectedPoopsRewardAmount(), 20) << "exactly twenty offers nothing";
     Hub().OnPoopCollected();
     EXPECT_EQ(player.CollectedPoopsRewardAmount(), 0);
+}
+
+TEST_F(HubTest, SettingsStayWithinTheirRangesAndIgnoreNaN) {
+    StartInWorld();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Hub().SetAudioVolume(0.4f);
+    Hub().SetMusicVolume(0.3f);
+    Hub().SetTouchSensitivity(3.0f);
+    Hub().SetAudioVolume(nan);
+    Hub().SetMusicVolume(nan);
+    Hub().SetTouchSensitivity(nan);
+    EXPECT_FLOAT_EQ(Hub().AudioVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(Hub().MusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(Hub().TouchSensitivity(), 3.0f);
+
+    Hub().SetAudioVolume(inf);
+    Hub().SetMusicVolume(-2.0f);
+    Hub().SetTouchSensitivity(1e30f);
+    EXPECT_FLOAT_EQ(Hub().AudioVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(Hub().MusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(Hub().TouchSensitivity(), game::GameManager::MAX_TOUCH_SENSITIVITY);
+    Hub().SetTouchSensitivity(0.0f);
+    EXPECT_FLOAT_EQ(Hub().TouchSensitivity(), game::GameManager::MIN_TOUCH_SENSITIVITY);
 }
 
 TEST_F(HubTest, AGoodRemoteFetchIsActivatedOnTheMainThread) {
@@ -119,10 +144,10 @@ TEST(UtilsTest, AgentTypesAreFoundByTheirExactName) {
 TEST_F(HubTest, AFontMaterialFollowsTheLanguageAndFallsBackToTheFirst) {
     ASSERT_TRUE(Services().Terms().LoadFolder(testing_support::FixtureContentRoot() + "/core_terms").IsOk());
     auto* assets = Rt().Service<engine::AssetDatabase>();
-    const auto* data = assets->Load<game::LocalizeMaterialData>("defs/core_title_materials.json");
+    const auto* data = assets->Load<game::LocalizeMaterialData>("defs/core_title_materials.json").ValueOr(nullptr);
     ASSERT_NE(data, nullptr);
-    const auto* latin = assets->Load<engine::ui::FontMaterial>("defs/core_font_latin.json");
-    const auto* bold = assets->Load<engine::ui::FontMaterial>("defs/core_font_bold.json");
+    const auto* latin = assets->Load<engine::ui::FontMaterial>("defs/core_font_latin.json").ValueOr(nullptr);
+    const auto* bold = assets->Load<engine::ui::FontMaterial>("defs/core_font_bold.json").ValueOr(nullptr);
     EXPECT_EQ(data->GetMaterial(), latin) << "English";
     ASSERT_TRUE(Services().Terms().SetCurrentLanguage("German"));
     EXPECT_EQ(data->GetMaterial(), bold);

@@ -117,6 +117,7 @@ TEST_F(LoadingManagerTest, DirtyFlagsGateTheirRecordsAndClearOnlyOnAGoodWrite) {
         Saves().SavePlayerHouse();
         EXPECT_TRUE(log.Contains("Could not save SavQuestManager"));
         EXPECT_TRUE(log.Contains("Could not save SavPlayerHouse"));
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 2) << "each failure is said once";
     }
     EXPECT_TRUE(quests.IsSaveQuestData());
     EXPECT_TRUE(house.IsSaveHouseData());
@@ -144,7 +145,7 @@ TEST_F(LoadingManagerTest, ATruncatedSaveIsKeptAsideAndTheGameGoesOn) {
     EXPECT_EQ(SaveKeys(), (Log{"SavPlayer", "SavItemController"})) << "the new file is whole";
 }
 
-TEST_F(LoadingManagerTest, AValueOfTheWrongKindStopsThatRecordOnlyAndKeepsWhatWasRead) {
+TEST_F(LoadingManagerTest, AValueOfTheWrongKindCostsOnlyItselfAndTheFileIsKeptAside) {
     AcceptPrivacy();
     WriteText(Folder() / "save.json",
               R"({"SavItemController": {}, "SavGameManager": {"SavAudioVolume": 0.25, "SavMusicVolume": "loud",)"
@@ -154,12 +155,53 @@ TEST_F(LoadingManagerTest, AValueOfTheWrongKindStopsThatRecordOnlyAndKeepsWhatWa
     EXPECT_TRUE(IsLoaded("core_world"));
     EXPECT_FLOAT_EQ(Hub().AudioVolume(), 0.25f) << "read before the fault";
     EXPECT_FLOAT_EQ(Hub().MusicVolume(), 0.5f) << "the authored ceiling stays";
-    EXPECT_FLOAT_EQ(Hub().TouchSensitivity(), 2.0f) << "not read after the fault";
+    EXPECT_FLOAT_EQ(Hub().TouchSensitivity(), 7.0f) << "read after the fault";
     EXPECT_TRUE(log.Contains("SavGameManager"));
     EXPECT_TRUE(log.Contains("SavMusicVolume"));
     EXPECT_EQ(SaveLog().back(), "read SavQuestManager") << "the records after it still load";
     Hub().LoadingManager()->SavePlayer();
     EXPECT_EQ(Folder().FilesStartingWith("save.load-failed").size(), 1u) << "kept aside before the next write";
+}
+
+TEST_F(LoadingManagerTest, AFullSaveIsOneWriteOfAllItsRecords) {
+    StartInWorld();
+    Hub().QuestManager()->SetIsSaveQuestData(true);
+    game::Player::Instance()->PlayerHouse()->SetIsSaveHouseData(true);
+    const std::size_t before = Services().Saves().WriteCount();
+    Saves().SaveAllData(true);
+    EXPECT_EQ(Services().Saves().WriteCount(), before + 1);
+    EXPECT_EQ(FullSaves(), 1);
+    EXPECT_FALSE(Hub().QuestManager()->IsSaveQuestData()) << "cleared once the write went through";
+    EXPECT_FALSE(game::Player::Instance()->PlayerHouse()->IsSaveHouseData());
+    for (const char* key : {"SavPlayer", "SavItemController", "SavInventoryController", "SavPlayerHouse"}) {
+        EXPECT_TRUE(SaveFile().contains(key)) << key;
+    }
+
+    Saves().SavePlayer();
+    EXPECT_EQ(Services().Saves().WriteCount(), before + 2) << "a single record stays one write";
+}
+
+TEST_F(LoadingManagerTest, NothingIsSavedThatWasNotFirstLoaded) {
+    AcceptPrivacy();
+    Start();
+    game::Player::Instance()->UpdatePrimaryCurrency(500);
+    Saves().SaveAllData(true);
+    const std::string saved = platform::test::ReadText(Folder() / "save.json");
+    std::filesystem::remove(Folder() / "prefs.json");  // the consent is lost: the next start waits at the popup
+
+    Restart();
+    LogCapture log;
+    Start();
+    ASSERT_EQ(Hub().WorldSceneManager(), nullptr) << "waiting for consent";
+    Hub().SaveBeforeQuit();  // the window closes at the popup
+    Saves().SaveGameSettings();
+    Saves().SaveAllData(false);
+    EXPECT_EQ(platform::test::ReadText(Folder() / "save.json"), saved);
+    EXPECT_TRUE(log.Contains("Not saving SavPlayer: it was not loaded yet"));
+
+    Hub().AcceptPrivacyPolicy();
+    Frames(3);
+    EXPECT_EQ(game::Player::Instance()->PrimaryCurrency(), 500) << "the progress was there all along";
 }
 
 }  // namespace

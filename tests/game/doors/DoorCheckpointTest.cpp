@@ -56,7 +56,7 @@ protected:
 
     // A new item of the definition, put into the player's hand.
     game::Item& InHand(const std::string& definition) {
-        auto* itemData = Rt().Service<engine::AssetDatabase>()->Load<game::ItemData>(definition);
+        auto* itemData = Rt().Service<engine::AssetDatabase>()->Load<game::ItemData>(definition).ValueOr(nullptr);
         engine::GameObject* object = engine::Instantiate(*itemData->ItemPrefab(), {}, engine::Quaternion::Identity());
         auto& item = *object->GetComponent<game::Item>();
         item.AddToInventory();

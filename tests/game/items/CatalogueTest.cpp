@@ -32,9 +32,9 @@ class CatalogueTest : public ::testing::Test {
 protected:
     CatalogueTest() {
         engine::AssetDatabase& assets = *_harness.Rt().Service<engine::AssetDatabase>();
-        const auto error = assets.LoadFolder("defs/items");
-        EXPECT_FALSE(error) << *error;
-        _holder = assets.Load<game::ItemDataReferenceHolder>("defs/items/item_data_reference_holder.json");
+        const platform::Status loaded = assets.LoadFolder("defs/items");
+        EXPECT_TRUE(loaded.IsOk()) << loaded.Message();
+        _holder = assets.Load<game::ItemDataReferenceHolder>("defs/items/item_data_reference_holder.json").ValueOr(nullptr);
         _definitions = assets.All<ItemData>();
     }
 

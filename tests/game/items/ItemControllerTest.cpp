@@ -108,6 +108,7 @@ TEST_F(RegistryTest, RespawnRestoresRecordsUnderTheContainerAndSkipsUnknownGuids
 }
 
 TEST_F(RegistryTest, WorldRecordSurvivesLeavingTheWorldAndARestart) {
+    Saves().LoadWorldData();  // a new game's arrival: nothing to read, so the records may be written
     Item& bowl = Place(BOWL, {1, 0, 2});
     bowl.SetCurrentAmount(3);
     bowl.SetColorVariation(1);
@@ -138,3 +139,28 @@ TEST_F(RegistryTest, WorldRecordSurvivesLeavingTheWorldAndARestart) {
         EXPECT_EQ(FurnitureContainer().ChildCount(), 2);
     }
 }
+
+TEST_F(RegistryTest, ARecordOfAnUnknownItemIsLoggedByGuidAndTheFileKeptAside) {
+    Saves().LoadWorldData();
+    Place(BOWL, {1, 0, 2});
+    Place(CAN, {-2, 0, 5});
+    Saves().SaveItems();
+    auto document = nlohmann::ordered_json::parse(platform::test::ReadText(Folder() / "save.json"));
+    document["SavItemController"]["SavHouseFurniture"][0]["SavItemGuid"] = "no-such-item-guid";
+    const std::string edited = document.dump();
+    platform::test::WriteText(Folder() / "save.json", edited);
+
+    platform::test::LogCapture log;
+    Load("items_shop");
+    Load("items_world");
+    Saves().LoadWorldData();
+    EXPECT_TRUE(Registry().SavHouseFurniture().empty());
+    EXPECT_EQ(Registry().SavPlayerItems().size(), 1u) << "the other records still load";
+    EXPECT_TRUE(log.Contains("no-such-item-guid"));
+
+    Saves().SaveItems();  // would lose the dropped record: the file is kept aside first
+    const auto aside = Folder().FilesStartingWith("save.dropped-records-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(platform::test::ReadText(Folder() / aside[0]), edited);
+}
+

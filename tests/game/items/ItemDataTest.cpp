@@ -25,9 +25,9 @@ protected:
         config.Activate();
     }
     std::string LoadError(const std::string& path) {
-        std::string error;
-        EXPECT_EQ(Rt().Service<engine::AssetDatabase>()->Load(path, &error), nullptr) << path;
-        return error;
+        const platform::Result<engine::Asset*> loaded = Rt().Service<engine::AssetDatabase>()->Load(path);
+        EXPECT_FALSE(loaded.IsOk()) << path;
+        return loaded.Message();
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(ItemDataTest, VariationSpriteFallsBackToTheIcon) {
 
 TEST_F(ItemDataTest, HolderFindsDefinitionsByGuidOnly) {
     auto* holder = Rt().Service<engine::AssetDatabase>()->Load<game::ItemDataReferenceHolder>(
-        "defs/items_test/holder.json");
+        "defs/items_test/holder.json").ValueOr(nullptr);
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->GetItemDataReference(Def(POOP).ItemGuid()), &Def(POOP));
     EXPECT_EQ(holder->GetItemDataReference("8E1F4A27-3B5C-4D60-9A71-B2C3D4E5F622"), nullptr);  // ordinal
@@ -95,4 +95,7 @@ TEST_F(ItemDataTest, ContentThatWouldMisplaceSavedItemsIsRefused) {
     EXPECT_NE(LoadError("defs/items_test/holder_short.json").find("1 GUIDs for 2 definitions"), std::string::npos);
     EXPECT_NE(LoadError("defs/items_test/holder_swapped.json").find("entry 0"), std::string::npos);
     EXPECT_NE(LoadError("defs/items_test/no_guid.json").find("guid"), std::string::npos);
+    EXPECT_EQ(LoadError("defs/items_test/negative_price.json"),
+              "defs/items_test/negative_price.json, field \"ItemData._colorVariations[1]._primaryPrice\": "
+              "-5 is out of range: it must be at least 0");
 }

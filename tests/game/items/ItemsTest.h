@@ -56,7 +56,7 @@ protected:
     game::LoadingManager& Saves() { return *game::GameManager::Instance()->LoadingManager(); }
 
     game::ItemData& Def(const std::string& path) {
-        auto* itemData = Rt().Service<engine::AssetDatabase>()->Load<game::ItemData>(path);
+        auto* itemData = Rt().Service<engine::AssetDatabase>()->Load<game::ItemData>(path).ValueOr(nullptr);
         EXPECT_NE(itemData, nullptr) << path;
         return *itemData;
     }
@@ -74,7 +74,7 @@ protected:
     }
     // Counts the raises of a channel for the test's life.
     int& CountRaises(const std::string& channelPath) {
-        auto* channel = Rt().Service<engine::AssetDatabase>()->Load<game::GameEvent>(channelPath);
+        auto* channel = Rt().Service<engine::AssetDatabase>()->Load<game::GameEvent>(channelPath).ValueOr(nullptr);
         engine::GameObject& object = Rt().CreateObject("Listener " + channelPath);
         Rt().Scenes().MarkPersistent(object);
         object.SetActive(false);

@@ -58,7 +58,7 @@ protected:
 
     // A new item of the definition, stored in the inventory.
     game::Item& Stock(const std::string& definition) {
-        auto* itemData = Rt().Service<engine::AssetDatabase>()->Load<game::ItemData>(definition);
+        auto* itemData = Rt().Service<engine::AssetDatabase>()->Load<game::ItemData>(definition).ValueOr(nullptr);
         engine::GameObject* object = engine::Instantiate(*itemData->ItemPrefab(), {}, engine::Quaternion::Identity());
         game::Item& item = *object->GetComponent<game::Item>();
         item.AddToInventory();

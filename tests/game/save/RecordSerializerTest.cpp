@@ -164,7 +164,7 @@ TEST_F(RecordSerializerTest, AbsentPropertiesKeepTheirValuesAndNeverLeaveANullPo
     EXPECT_EQ(LoadedFrom(R"({"SavTitle": "Q"})", kept).Reward, 99);
 }
 
-TEST_F(RecordSerializerTest, AValueOfTheWrongKindFailsTheLoadNamingKeyAndProperty) {
+TEST_F(RecordSerializerTest, AValueOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {
     WriteFile(R"({"Record": {"SavItemGuid": "pet", "SavEnergy": "full", "SavFood": 10}})");
     platform::SaveStore fresh(_folder / "save.json");
     game::PetSave read;
@@ -173,8 +173,10 @@ TEST_F(RecordSerializerTest, AValueOfTheWrongKindFailsTheLoadNamingKeyAndPropert
     EXPECT_FALSE(loaded.IsOk());
     EXPECT_NE(loaded.Message().find("Record"), std::string::npos);
     EXPECT_NE(loaded.Message().find("SavEnergy"), std::string::npos);
+    EXPECT_TRUE(log.Contains("SavEnergy"));
     EXPECT_EQ(read.ItemGuid, "pet") << "read before the fault";
-    EXPECT_EQ(read.Food, 0) << "not read after it";
+    EXPECT_EQ(read.Energy, 0) << "the bad value keeps the default";
+    EXPECT_EQ(read.Food, 10) << "read after it";
 }
 
 }  // namespace

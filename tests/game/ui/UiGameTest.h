@@ -33,7 +33,7 @@ protected:
 
     // A copy of a shipped screen template at the root of the active scene.
     engine::GameObject& Place(const std::string& path) {
-        auto* source = Rt().Service<engine::AssetDatabase>()->Load<engine::Template>(path);
+        auto* source = Rt().Service<engine::AssetDatabase>()->Load<engine::Template>(path).ValueOr(nullptr);
         EXPECT_NE(source, nullptr) << path;
         return *engine::Instantiate(*source);
     }

@@ -32,7 +32,7 @@ protected:
         options.script = (_folder / "script.txt").string();
         _app.reset();
         _app = std::make_unique<app::Application>(options);
-        auto* hud = _app->Runtime().Service<AssetDatabase>()->Load<Template>("screens/hud.json");
+        auto* hud = _app->Runtime().Service<AssetDatabase>()->Load<Template>("screens/hud.json").ValueOr(nullptr);
         Instantiate(*hud);
         return _app->Run();
     }

@@ -99,10 +99,6 @@ TEST_F(PlayerHouseTest, AnEmptyHouseGivesNoPointNoDoorAndNoInside) {
     house.SetHouseDoorsClosed({true, false});
     EXPECT_FALSE(house.GateDoorClosed());
     EXPECT_EQ(House().HouseAreaMask(), 1u << 3) << "House is area 3";
-
-    const auto& odd = Get<game::PlayerHouse>("OddHouse");
-    EXPECT_EQ(odd.HouseAreaMask(), 0u) << "an unknown area gives no bit";
-    EXPECT_FALSE(odd.IsInsideHouse({0, 0, 10}));
 }
 
 TEST_F(PlayerHouseTest, ATapSwingsTheDoorWithItsSoundAndMarksTheHouse) {

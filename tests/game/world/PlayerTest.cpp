@@ -9,7 +9,10 @@
 #include "game/world/items/ThrowableItem.h"
 #include "platform/save/SaveStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,7 +45,7 @@ protected:
 
     template <class Channel>
     Channel& ChannelAt(const std::string& path) {
-        return *Rt().Service<engine::AssetDatabase>()->Load<Channel>(path);
+        return *Rt().Service<engine::AssetDatabase>()->Load<Channel>(path).Value();
     }
     // Records every hand item raised on the hand channel, and whether the previous hand item was
     // still shown at that moment.
@@ -213,7 +216,6 @@ TEST_F(PlayerTest, ThePlayerRecordComesBackWithTheChannelsInFileOrder) {
     player.SetSecondaryCurrency(7);
     player.SetCurrentTutorialStep(3);
     player.SetIsTutorialCompleted(true);
-    player.SetLastDailyRewardDateTime(*platform::DateTime::FromParts(2026, 5, 4, 10, 0, 0));
     player.SetCollectedPoopsRewardAmount(4);
     player.SetSavGameplayDuration(123.5f);
     player.AddCoinsEarnedPoops(5);
@@ -221,6 +223,11 @@ TEST_F(PlayerTest, ThePlayerRecordComesBackWithTheChannelsInFileOrder) {
     player.AddCoinsSpendFood(8);
     player.AddCoinsSpendTreats(9);
     ASSERT_TRUE(Services().Saves().Save("SavPlayer", player).IsOk());
+    // Nothing in play sets the date of the last daily reward; only a record brings one.
+    const std::filesystem::path file = Services().Saves().File();
+    auto document = nlohmann::ordered_json::parse(platform::test::ReadText(file));
+    document["SavPlayer"]["SavLastDailyReward"] = "2026-05-04T10:00:00";
+    platform::test::WriteText(file, document.dump());
 
     std::vector<std::string> raised;
     auto& order = Rt().CreateObject("Order");
@@ -255,4 +262,25 @@ TEST_F(PlayerTest, ThePlayerRecordComesBackWithTheChannelsInFileOrder) {
     EXPECT_EQ(player.SavCoinsSpendTreats(), 9);
 }
 
+TEST_F(PlayerTest, CurrenciesBelowZeroReadAsZero) {
+    game::Player& player = ThePlayer();
+    player.UpdatePrimaryCurrency(40);
+    ASSERT_TRUE(Services().Saves().Save("SavPlayer", player).IsOk());
+    const std::filesystem::path file = Services().Saves().File();
+    auto document = nlohmann::ordered_json::parse(platform::test::ReadText(file));
+    document["SavPlayer"]["SavPrimaryCurrency"] = -500;
+    document["SavPlayer"]["SavSecondaryCurrency"] = -1;
+    document["SavPlayer"]["SavCoinsEarned"] = 777;
+    platform::test::WriteText(file, document.dump());
+
+    platform::test::LogCapture log;
+    ASSERT_TRUE(Services().Saves().LoadInto("SavPlayer", player).IsOk());
+    EXPECT_EQ(player.PrimaryCurrency(), 0);
+    EXPECT_EQ(player.SecondaryCurrency(), 0);
+    EXPECT_EQ(player.SavTotalCoinsEarned(), 777) << "the rest of the record is read";
+    EXPECT_TRUE(log.Contains("SavPrimaryCurrency was -500"));
+    EXPECT_TRUE(log.Contains("SavSecondaryCurrency was -1"));
+}
+
 }  // namespace
+
