@@ -1,6 +1,7 @@
 #include "game/pets/Pet.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"

@@ -4,6 +4,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GameManager.h"
@@ -55,11 +56,10 @@ Pet* PetController::PetAt(int index) const {
     return index >= 0 && index < SlotCount() ? _pets[static_cast<size_t>(index)].Get() : nullptr;
 }
 
-void PetController::SetSavedPets(const std::vector<PetSave>* records) {
+void PetController::SetSavedPets(const std::vector<PetSave>& records) {
     _pets.clear();
     _unknownRecords.clear();
-    if (!records) return;
-    for (const PetSave& record : *records) {
+    for (const PetSave& record : records) {
         if (record.IsEmpty()) {
             _pets.emplace_back();
             _unknownRecords.emplace_back();
@@ -67,7 +67,7 @@ void PetController::SetSavedPets(const std::vector<PetSave>* records) {
             SpawnPet(record);
         }
     }
-    _savedPets = *records;
+    _savedPets = records;
 }
 
 void PetController::SpawnPet(const PetSave& record) {

@@ -37,9 +37,9 @@ public:
     // One record per pet slot, in slot order; an empty record is an empty slot.
     std::vector<PetSave>& SavedPets() { return _savedPets; }
     const std::vector<PetSave>& SavedPets() const { return _savedPets; }
-    // The loader: clears the slots, then spawns the pet of every record into its slot; without
-    // records (null in the file) only the slots are cleared and the old records stay.
-    void SetSavedPets(const std::vector<PetSave>* records);
+    const std::vector<PetSave>& SavedPetRecords() const { return _savedPets; }
+    // The loader: clears the slots, then spawns the pet of every record into its slot.
+    void SetSavedPets(const std::vector<PetSave>& records);
 
     // Creates a pet from its record into the next slot; a GUID that names no pet leaves the slot
     // empty and keeps the record, so the next rebuild writes it back unchanged.

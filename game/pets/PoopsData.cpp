@@ -1,6 +1,8 @@
 #include "game/pets/PoopsData.h"
 
 #include "engine/content/LoadContext.h"
+#include "engine/content/Template.h"
+#include "game/world/items/ItemData.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Runtime.h"

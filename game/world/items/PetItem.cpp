@@ -1,5 +1,6 @@
 #include "game/world/items/PetItem.h"
 
+#include "engine/content/Template.h"
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/ItemData.h"
 
@@ -16,5 +17,7 @@ const std::string& PetItem::GetTexture(int index) const {
     const bool known = index >= 0 && static_cast<size_t>(index) < data->ColorVariations().size();
     return data->GetColorVariation(known ? index : 0).VariationTexture();
 }
+
+void PetItem::Describe(engine::TypeBuilder<PetItem>& t) { t.Base<Item>().Field("_petPrefab", &PetItem::_petPrefab); }
 
 }  // namespace game

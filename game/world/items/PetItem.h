@@ -30,7 +30,7 @@ public:
     // The variation's texture; the first variation's for an index beyond the list.
     const std::string& GetTexture(int index) const;
 
-    static void Describe(engine::TypeBuilder<PetItem>& t) { t.Base<Item>().Field("_petPrefab", &PetItem::_petPrefab); }
+    static void Describe(engine::TypeBuilder<PetItem>& t);
 
 private:
     engine::Template* _petPrefab = nullptr;
