@@ -2,6 +2,7 @@
 
 #include "app/CoreSteps.h"
 #include "app/GameSteps.h"
+#include "app/PetSteps.h"
 #include "app/PlayerSteps.h"
 #include "app/Registration.h"
 #include "app/UiSteps.h"
@@ -92,6 +93,7 @@ Application::Application(AppOptions options)
     RegisterUiSteps(_steps);
     RegisterGameSteps(_steps);
     RegisterPlayerSteps(_steps);
+    RegisterPetSteps(_steps);
     std::unique_ptr<platform::Clock> clock = MakeClock(_options, _scriptClock);
     const std::optional<std::filesystem::path> dataDir =
         _options.dataDir ? std::optional<std::filesystem::path>(*_options.dataDir) : std::nullopt;
