@@ -1,6 +1,6 @@
 #include "platform/save/SaveStore.h"
 
-#include "platform/core/JsonLimits.h"
+#include "platform/core/JsonParse.h"
 #include "platform/fs/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/save/SaveReader.h"

@@ -1,6 +1,6 @@
 #include "platform/services/RemoteConfig.h"
 
-#include "platform/core/JsonLimits.h"
+#include "platform/core/JsonParse.h"
 #include "platform/fs/Files.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
