@@ -32,7 +32,8 @@ namespace {
 constexpr const char* START_SCENE = "start";
 constexpr const char* ASSET_FOLDERS[] = {"defs", "templates", "screens", "trees"};
 constexpr const char* TERMS_FOLDER = "terms";
-constexpr int TERMINATION_SIGNALS[] = {SIGINT, SIGTERM};
+// Closing the terminal (SIGHUP) and Ctrl-\ (SIGQUIT) end the game as a window close does.
+constexpr int TERMINATION_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Set by the signal handler, read by the frame loop: the handler does nothing else.
 volatile std::sig_atomic_t g_terminationRequested = 0;
@@ -67,7 +68,7 @@ bool LoadTerms(platform::Platform& platform, const std::filesystem::path& conten
     return loaded.IsOk();
 }
 
-// A termination signal (like closing the window) ends the game as the quit popup's confirm does.
+// The end of a run saves as the quit popup's confirm does.
 void SaveBeforeQuit() {
     if (game::GameManager* hub = game::GameManager::Instance()) hub->SaveBeforeQuit();
 }
@@ -209,25 +210,31 @@ int Application::Run() {
     _runtime->Scenes().LoadScene(START_SCENE, engine::LoadMode::Single);
 
     const TerminationSignals signals;
+    const int status = RunFrames(script ? &*script : nullptr);
+    // Every clean end of a run (a quit, the script's end, the budget spent, a signal) is a window close.
+    if (status == 0) SaveBeforeQuit();
+    return status;
+}
+
+int Application::RunFrames(Script* script) {
     int pendingFrames = 0;
+    std::function<void(Application&)> beforeEachFrame;
     while (true) {
         while (script && pendingFrames == 0 && !script->Done()) {
-            const StepOutcome outcome = script->RunNext(*this);
+            StepOutcome outcome = script->RunNext(*this);
             if (!outcome.error.empty()) {
                 platform::Log::Error(outcome.error);
                 return 2;
             }
             if (outcome.quit) return 0;
             pendingFrames = outcome.frames;
+            beforeEachFrame = std::move(outcome.beforeEachFrame);
         }
         if (script && script->Done() && pendingFrames == 0) return 0;
         if (BudgetSpent()) return 0;
+        if (pendingFrames > 0 && beforeEachFrame) beforeEachFrame(*this);
         Frame();
-        if (g_terminationRequested || (_window && _window->QuitRequested())) {
-            SaveBeforeQuit();
-            return 0;
-        }
-        if (_platform->Quit().IsRequested()) return 0;
+        if (g_terminationRequested || (_window && _window->QuitRequested()) || _platform->Quit().IsRequested()) return 0;
         if (pendingFrames > 0) --pendingFrames;
     }
 }

@@ -43,6 +43,8 @@ public:
 private:
     bool CheckContent();
     bool BudgetSpent() const;
+    // The frame loop until the run ends; the exit status.
+    int RunFrames(Script* script);
     // Draws the UI over the scene.
     void ConnectServices();
     // Opens the desktop window and its renderer; false (logged) when there is no display.

@@ -19,7 +19,7 @@ Status ErrnoFailure(std::string_view action, const fs::path& file, int error) {
 // Hidden, and unique per process and call, so two writers never share a temporary file.
 fs::path TemporarySibling(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+    const std::string name = "." + file.filename().native() + ".tmp-" + std::to_string(::getpid()) + "-" +
                              std::to_string(counter.fetch_add(1));
     return file.parent_path() / name;
 }
