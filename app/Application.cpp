@@ -87,10 +87,7 @@ std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options, platform::
 
 Application::Application(AppOptions options)
     : _options(std::move(options)), _contentRoot(_options.contentDir.value_or(BW_CONTENT_DIR)) {
-    RegisterCoreSteps(_steps);
-    RegisterUiSteps(_steps);
-    RegisterGameSteps(_steps);
-    RegisterPlayerSteps(_steps);
+    RegisterSteps(_steps);
     std::unique_ptr<platform::Clock> clock = MakeClock(_options, _scriptClock);
     const std::optional<std::filesystem::path> dataDir =
         _options.dataDir ? std::optional<std::filesystem::path>(*_options.dataDir) : std::nullopt;
@@ -110,6 +107,13 @@ Application::Application(AppOptions options)
     runtimeOptions.platform = _platform.get();
     _runtime = std::make_unique<engine::Runtime>(runtimeOptions);
     ConnectServices();
+}
+
+void Application::RegisterSteps(ScriptSteps& steps) {
+    RegisterCoreSteps(steps);
+    RegisterUiSteps(steps);
+    RegisterGameSteps(steps);
+    RegisterPlayerSteps(steps);
 }
 
 void Application::ConnectServices() {

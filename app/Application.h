@@ -28,6 +28,9 @@ public:
     explicit Application(AppOptions options);
     ~Application();
 
+    // Adds every step a script may use.
+    static void RegisterSteps(ScriptSteps& steps);
+
     // Runs until the frame or time budget is spent, the script ends or the game quits; the exit
     // status: 0 for a clean end, 1 for content that cannot be used, 2 for a bad script.
     int Run();

@@ -140,7 +140,7 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& object, LoadConte
                 std::initializer_list<const char*> reserved) {
     if (!object.is_object()) ctx.Fail("expected an object of fields, found " + json::Describe(object));
     for (const auto& [name, value] : object.items()) {
-        if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return name == r; }) != reserved.end()) {
+        if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) {
             continue;
         }
         ctx.SetField(type.name + "." + name);

@@ -1,9 +1,6 @@
 // A script: every line is parsed with the steps the game knows; nothing runs.
-#include "app/CoreSteps.h"
-#include "app/GameSteps.h"
-#include "app/PlayerSteps.h"
+#include "app/Application.h"
 #include "app/Script.h"
-#include "app/UiSteps.h"
 #include "fuzz/FuzzInput.h"
 
 #include <sstream>
@@ -12,10 +9,7 @@ namespace {
 
 app::ScriptSteps AllSteps() {
     app::ScriptSteps steps;
-    app::RegisterCoreSteps(steps);
-    app::RegisterUiSteps(steps);
-    app::RegisterGameSteps(steps);
-    app::RegisterPlayerSteps(steps);
+    app::Application::RegisterSteps(steps);
     return steps;
 }
 
