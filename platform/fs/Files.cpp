@@ -1,10 +1,12 @@
 #include "platform/fs/Files.h"
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,12 +18,24 @@ Status ErrnoFailure(std::string_view action, const fs::path& file, int error) {
     return Status::Failure("could not " + std::string(action) + " " + file.string() + ": " + std::strerror(error));
 }
 
+// ".save.json.tmp-": the start of the names of a file's temporary siblings.
+std::string TemporaryPrefix(const fs::path& file) { return "." + file.filename().native() + ".tmp-"; }
+
 // Hidden, and unique per process and call, so two writers never share a temporary file.
 fs::path TemporarySibling(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = "." + file.filename().native() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter.fetch_add(1));
+    const std::string name =
+        TemporaryPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     return file.parent_path() / name;
+}
+
+// Whether the process named in a temporary file's name ("<prefix><pid>-<n>") still runs and is not us.
+bool WrittenByAnotherLiveProcess(std::string_view name, size_t prefixLength) {
+    const std::string_view rest = name.substr(prefixLength);
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (error != std::errc() || pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 Status WriteAll(int fd, std::string_view bytes, const fs::path& file) {
@@ -69,6 +83,16 @@ std::int64_t Nanoseconds(const timespec& time) {
 }
 
 }  // namespace
+
+void Files::RemoveLeftTemporaries(const fs::path& file) {
+    const std::string prefix = TemporaryPrefix(file);
+    std::error_code failed;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || WrittenByAnotherLiveProcess(name, prefix.size())) continue;
+        fs::remove(entry.path(), failed);
+    }
+}
 
 Status Files::WriteAtomic(const fs::path& file, std::string_view bytes) {
     const fs::path temporary = TemporarySibling(file);

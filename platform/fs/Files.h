@@ -27,6 +27,8 @@ public:
     // Writes a temporary file beside `file`, flushes it to disk and renames it over `file`.
     // On failure the old file is untouched and the temporary file is gone.
     static Status WriteAtomic(const std::filesystem::path& file, std::string_view bytes);
+    // Removes the temporary files a killed writer left beside `file` (a live writer's are kept).
+    static void RemoveLeftTemporaries(const std::filesystem::path& file);
     // Appends `line` and a newline in one write, creating the file when absent.
     static Status AppendLine(const std::filesystem::path& file, std::string_view line);
     // The whole content; nothing when the file is absent or cannot be read.

@@ -28,7 +28,9 @@ struct SaveStore::Document {
 };
 
 SaveStore::SaveStore(std::filesystem::path file)
-    : _file(std::move(file)), _document(std::make_unique<Document>()), _aside(_file) {}
+    : _file(std::move(file)), _document(std::make_unique<Document>()), _aside(_file) {
+    Files::RemoveLeftTemporaries(_file);
+}
 
 SaveStore::SaveStore(const DataFolder& folder) : SaveStore(folder.File(FILE_NAME)) {}
 
