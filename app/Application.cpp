@@ -238,7 +238,8 @@ int Application::RunFrames(Script* script) {
         if (BudgetSpent()) return 0;
         if (pendingFrames > 0 && beforeEachFrame) beforeEachFrame(*this);
         Frame();
-        if (g_terminationRequested || (_window && _window->QuitRequested()) || _platform->Quit().IsRequested()) return 0;
+        const bool windowClosed = _window && _window->QuitRequested();
+        if (g_terminationRequested || windowClosed || _platform->Quit().IsRequested()) return 0;
         if (pendingFrames > 0) --pendingFrames;
     }
 }

@@ -36,7 +36,8 @@ void ClearScratch() {
 
 fs::path WriteScratch(const std::string& name, std::string_view bytes) {
     const fs::path file = Scratch() / name;
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
 }
 
