@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// The options of a headless run of the shipped game on a data folder, driven by a script file.
+app::AppOptions ShippedGameOptions(const std::filesystem::path& dataFolder, const std::filesystem::path& scriptFile);
+
 // Runs the shipped game headless on a data folder, driven by a script written to scriptFile;
 // the run is returned still open (for more frames and checks) with its exit status in exitStatus.
 std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& dataFolder,
