@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -250,39 +251,56 @@ void PhysicsService::Dispatch() {
 
 bool PhysicsService::Track(const PhysicsEvent& event) {
     const PairKey key{event.a.Packed(), event.b.Packed(), IsTrigger(event.type)};
-    Collider* a = ColliderOfUser(event.userA, event.a);
-    Collider* b = ColliderOfUser(event.userB, event.b);
-    const int step = IsEnter(event.type) ? 1 : -1;
-    if (step > 0) {
-        if (!a || !b || !_touches.emplace(key, event).second) return false;
-    } else if (_touches.erase(key) == 0) {
-        return false;
+    if (!IsEnter(event.type)) {
+        if (_touches.erase(key) == 0) return false;
+        Unindex(key);
+        return true;
     }
-    for (Collider* side : {a, b}) {
-        if (side) side->_touches += step;
-    }
+    if (!ColliderOfUser(event.userA, event.a) || !ColliderOfUser(event.userB, event.b)) return false;
+    if (!_touches.emplace(key, event).second) return false;
+    Index(key);
     return true;
 }
 
+void PhysicsService::Index(const PairKey& key) {
+    _touchesOf[key.a].push_back(key);
+    _touchesOf[key.b].push_back(key);
+}
+
+void PhysicsService::Unindex(const PairKey& key) {
+    Unindex(key.a, key);
+    Unindex(key.b, key);
+}
+
+void PhysicsService::Unindex(uint64_t body, const PairKey& key) {
+    const auto found = _touchesOf.find(body);
+    if (found == _touchesOf.end()) return;
+    std::vector<PairKey>& keys = found->second;
+    const auto at = std::find(keys.begin(), keys.end(), key);
+    if (at != keys.end()) {
+        *at = keys.back();
+        keys.pop_back();
+    }
+    if (keys.empty()) _touchesOf.erase(found);
+}
+
 void PhysicsService::EndTouches(Collider& collider) {
-    if (collider._touches == 0) return;
     const uint64_t body = collider._body.Packed();
+    const auto found = _touchesOf.find(body);
+    if (found == _touchesOf.end()) return;
+    const std::vector<PairKey> keys = std::move(found->second);
+    _touchesOf.erase(found);
     std::vector<PhysicsEvent> ended;
-    for (auto it = _touches.begin(); it != _touches.end();) {
-        if (it->first.a == body || it->first.b == body) {
-            ended.push_back(it->second);
-            ended.back().type = ExitOf(it->second.type);
-            it = _touches.erase(it);
-        } else {
-            ++it;
-        }
+    ended.reserve(keys.size());
+    for (const PairKey& key : keys) {
+        const auto touch = _touches.find(key);
+        if (touch == _touches.end()) continue;
+        ended.push_back(touch->second);
+        ended.back().type = ExitOf(touch->second.type);
+        _touches.erase(touch);
+        Unindex(key.a == body ? key.b : key.a, key);
     }
-    for (const PhysicsEvent& event : ended) {
-        for (Collider* side : {ColliderOfUser(event.userA, event.a), ColliderOfUser(event.userB, event.b)}) {
-            if (side) --side->_touches;
-        }
-        Deliver(event);
-    }
+    for (const PhysicsEvent& event : ended) Deliver(event);
 }
 
 void PhysicsService::Deliver(const PhysicsEvent& event) {

@@ -77,6 +77,9 @@ private:
     void Dispatch();
     // Keeps the set of touching pairs; false for an exit already reported.
     bool Track(const physics::PhysicsEvent& event);
+    void Index(const PairKey& key);
+    void Unindex(const PairKey& key);
+    void Unindex(uint64_t body, const PairKey& key);
     void EndTouches(Collider& collider);
     void Deliver(const physics::PhysicsEvent& event);
     void DeliverTo(Collider& self, Collider& other, const physics::PhysicsEvent& event, bool selfIsA);
@@ -86,6 +89,8 @@ private:
     std::vector<Collider*> _colliders;  // enabled, with a body
     std::vector<FixedJoint*> _pendingJoints;
     std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair
+    // The touching pairs of each body, so removing one body visits only its own pairs.
+    std::unordered_map<uint64_t, std::vector<PairKey>> _touchesOf;
     std::vector<physics::PhysicsEvent> _stepEvents;
 };
 
