@@ -69,7 +69,14 @@ void PhysicsService::FixedStep(float dt) {
 }
 
 void PhysicsService::SyncTransforms() {
-    for (Collider* collider : _colliders) Push(*collider);
+    _changes.Take([&](Transform& transform) { PushAll(transform); });
+}
+
+void PhysicsService::PushAll(Transform& transform) {
+    for (const auto& component : transform.Owner().Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && collider->_serviceSlot >= 0) Push(*collider);
+    }
 }
 
 void PhysicsService::Push(Collider& collider) {
@@ -190,12 +197,14 @@ void PhysicsService::AttachCollider(Collider& collider) {
     }
     collider._serviceSlot = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    _changes.Watch(collider.GetTransform());
 }
 
 void PhysicsService::DetachCollider(Collider& collider) {
     _world.SetEnabled(collider._body, false);
     const int slot = collider._serviceSlot;
     if (slot < 0) return;
+    _changes.Unwatch(collider.GetTransform());
     _colliders[static_cast<size_t>(slot)] = _colliders.back();
     _colliders[static_cast<size_t>(slot)]->_serviceSlot = slot;
     _colliders.pop_back();

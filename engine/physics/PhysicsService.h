@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/TransformChangeLog.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/RuntimeService.h"
 
@@ -17,8 +18,9 @@ class Rigidbody;
 class Runtime;
 
 // Owns the running game's physics world and keeps it in step with the scene. Before each fixed
-// step the pose, scale and layer of every enabled collider whose object changed are pushed in
-// (whoever moved it: code, a navigation agent, a parent); after it, simulated bodies are written
+// step (and before a query, if anything changed since) the pose, scale and layer of the enabled
+// colliders whose object changed are pushed in (whoever moved it: code, a navigation agent, a
+// parent); colliders that did not move are not visited. After the step, simulated bodies are written
 // back to their transforms and the step's trigger and collision changes go to the live components
 // of both objects. A collider destroyed while touching ends its touches at once, while it still
 // exists for the other side to see; the world's own late report of them is then dropped.
@@ -34,7 +36,7 @@ public:
     const physics::PhysicsWorld& World() const { return _world; }
 
     void FixedStep(float dt) override;
-    // Pushes every change of the colliders' objects now (queries call it so they see this frame).
+    // Pushes the changes of the colliders' objects now (queries call it so they see this frame).
     void SyncTransforms();
     // The collider a body belongs to, or null.
     Collider* ColliderOf(physics::BodyId body) const;
@@ -73,6 +75,7 @@ private:
     void ApplyRole(Collider& collider);
     void Record(Collider& collider);
     void Push(Collider& collider);
+    void PushAll(Transform& transform);
     void WriteBack();
     void Dispatch();
     // Keeps the set of touching pairs; false for an exit already reported.
@@ -87,6 +90,7 @@ private:
 
     physics::PhysicsWorld _world;
     std::vector<Collider*> _colliders;  // enabled, with a body
+    TransformChangeLog _changes;        // the transforms of those colliders that changed
     std::vector<FixedJoint*> _pendingJoints;
     std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair
     // The touching pairs of each body, so removing one body visits only its own pairs.
