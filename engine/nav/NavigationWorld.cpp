@@ -1,5 +1,6 @@
 #include "engine/nav/NavigationWorld.h"
 
+#include "engine/core/SlotMap.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/internal/NavAgent.h"
 #include "engine/nav/internal/NavAgentMotor.h"
@@ -32,23 +33,13 @@ void ToFloats(Vector3 v, float* p) {
 Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
 float NonNegative(float v) { return v >= 0.0f ? v : 0.0f; }  // NaN becomes 0 too
 
-template <class Id>
-Id MakeId(std::uint32_t index, std::uint32_t generation) {
-    Id id;
-    id.index = index;
-    id.generation = generation;
-    return id;
-}
+// Per agent type, one tile-cache ref per piece of an obstacle.
+using ObstacleRefs = std::vector<std::vector<dtObstacleRef>>;
 
-std::uint32_t NextGeneration(std::uint32_t g) { return g + 1 == 0 ? 1 : g + 1; }
-
-struct ObstacleSlot {
-    std::uint32_t generation = 1;
-    bool alive = false;
-    bool synced = true;         // the tile caches hold what alive/enabled ask for
-    bool awaitingFree = false;  // removed; the slot returns to the free list once the caches let go
+struct Obstacle {
+    bool synced = true;  // the tile caches hold what enabled asks for
     NavObstacleDef def;
-    std::vector<std::vector<dtObstacleRef>> refs;  // per agent type, one ref per piece
+    ObstacleRefs refs;
 };
 
 }  // namespace
@@ -66,12 +57,9 @@ struct NavigationWorld::Impl {
     bool baked = false;
     float bakeMilliseconds = 0.0f;
 
-    std::vector<NavAgent> agents;
-    std::vector<std::uint32_t> freeAgents;
-    int agentCount = 0;
-    std::vector<ObstacleSlot> obstacles;
-    std::vector<std::uint32_t> freeObstacles;
-    int obstacleCount = 0;
+    SlotMap<NavAgent, NavAgentTag> agents;
+    SlotMap<Obstacle, NavObstacleTag> obstacles;
+    std::vector<ObstacleRefs> removedObstacles;  // carved still, until the next ApplyObstacleChanges
     bool obstaclesDirty = false;
 
     NavAgentMotor motor;
@@ -91,12 +79,9 @@ struct NavigationWorld::Impl {
         return a.typeIndex < 0 ? nullptr : types[static_cast<std::size_t>(a.typeIndex)].get();
     }
 
-    NavAgent* Get(NavAgentId id) {
-        if (id.index >= agents.size()) return nullptr;
-        NavAgent& a = agents[id.index];
-        return (a.alive && a.generation == id.generation && id.generation != 0) ? &a : nullptr;
-    }
-    const NavAgent* Get(NavAgentId id) const { return const_cast<Impl*>(this)->Get(id); }
+    // A stale id is the caller's mistake: it asserts in debug builds and is a quiet no-op in release.
+    NavAgent* Get(NavAgentId id) { return agents.FindChecked(id); }
+    const NavAgent* Get(NavAgentId id) const { return agents.FindChecked(id); }
 
     // An agent ready for a call that touches the mesh: enabled, its refs checked against the mesh.
     NavAgent* Live(NavAgentId id, NavTypeMesh** mesh) {
@@ -109,12 +94,8 @@ struct NavigationWorld::Impl {
         return a;
     }
 
-    ObstacleSlot* Get(NavObstacleId id) {
-        if (id.index >= obstacles.size()) return nullptr;
-        ObstacleSlot& o = obstacles[id.index];
-        return (o.alive && o.generation == id.generation && id.generation != 0) ? &o : nullptr;
-    }
-    const ObstacleSlot* Get(NavObstacleId id) const { return const_cast<Impl*>(this)->Get(id); }
+    Obstacle* Get(NavObstacleId id) { return obstacles.FindChecked(id); }
+    const Obstacle* Get(NavObstacleId id) const { return obstacles.FindChecked(id); }
 
     void SetupFilter(NavAgent& a) const { mapping->SetupFilter(a.filter, a.areaMask, areas); }
     dtQueryFilter MakeFilter(std::uint32_t areaMask) const {
@@ -134,25 +115,18 @@ struct NavigationWorld::Impl {
     bool ApplyObstacleChanges() {
         if (!obstaclesDirty) return false;
         obstaclesDirty = false;
-        for (std::uint32_t i = 0; i < obstacles.size(); ++i) {
-            ObstacleSlot& o = obstacles[i];
+        for (ObstacleRefs& refs : removedObstacles) Uncarve(refs);
+        removedObstacles.clear();
+        for (auto [id, o] : obstacles) {
             if (o.synced) continue;
             o.synced = true;
-            o.refs.resize(types.size());
-            const bool wanted = o.alive && o.def.enabled;
-            for (std::size_t t = 0; t < types.size(); ++t) {
-                std::vector<dtObstacleRef>& refs = o.refs[t];
-                if (!refs.empty() && !wanted) {
-                    types[t]->RemoveObstacle(refs);
-                    refs.clear();
-                } else if (refs.empty() && wanted) {
-                    types[t]->AddObstacle(o.def, refs);
-                }
+            if (!o.def.enabled) {
+                Uncarve(o.refs);
+                continue;
             }
-            if (o.awaitingFree) {
-                o.awaitingFree = false;
-                o.refs.clear();
-                freeObstacles.push_back(i);
+            o.refs.resize(types.size());
+            for (std::size_t t = 0; t < types.size(); ++t) {
+                if (o.refs[t].empty()) types[t]->AddObstacle(o.def, o.refs[t]);
             }
         }
         bool changed = false;
@@ -160,9 +134,16 @@ struct NavigationWorld::Impl {
         return changed;
     }
 
+    void Uncarve(ObstacleRefs& refs) {
+        for (std::size_t t = 0; t < refs.size() && t < types.size(); ++t) {
+            if (!refs[t].empty()) types[t]->RemoveObstacle(refs[t]);
+            refs[t].clear();
+        }
+    }
+
     void RefreshAgents() {
-        for (NavAgent& a : agents) {
-            if (!a.alive || !a.enabled) continue;
+        for (auto [id, a] : agents) {
+            if (!a.enabled) continue;
             if (NavTypeMesh* mesh = TypeOf(a)) motor.Refresh(a, *mesh);
         }
     }
@@ -202,18 +183,16 @@ bool NavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& s
     w.areas = settings.areas;
     w.baked = true;
 
-    // Every obstacle carves the new caches afresh.
-    for (ObstacleSlot& o : w.obstacles) {
+    // Every obstacle carves the new caches afresh; removed ones were never in them.
+    w.removedObstacles.clear();
+    for (auto [id, o] : w.obstacles) {
         o.refs.assign(w.types.size(), {});
-        if (o.alive || o.awaitingFree) {
-            o.synced = false;
-            w.obstaclesDirty = true;
-        }
+        o.synced = false;
+        w.obstaclesDirty = true;
     }
     w.ApplyObstacleChanges();
 
-    for (NavAgent& a : w.agents) {
-        if (!a.alive) continue;
+    for (auto [id, a] : w.agents) {
         a.typeIndex = w.TypeIndex(a.type);
         w.SetupFilter(a);
         a.onMesh = false;
@@ -244,9 +223,7 @@ const NavAreaTable& NavigationWorld::Areas() const { return _impl->areas; }
 
 bool NavigationWorld::SetAreaCost(std::string_view area, float cost) {
     if (!_impl->areas.SetCost(area, cost)) return false;
-    for (NavAgent& a : _impl->agents) {
-        if (a.alive) _impl->SetupFilter(a);
-    }
+    for (auto [id, a] : _impl->agents) _impl->SetupFilter(a);
     return true;
 }
 
@@ -364,19 +341,8 @@ NavAgentId NavigationWorld::AddAgent(const NavAgentDef& def) {
         platform::Log::Warning("nav: no agent type '" + def.type + "' in the baked world");
         return {};
     }
-    std::uint32_t index;
-    if (!w.freeAgents.empty()) {
-        index = w.freeAgents.back();
-        w.freeAgents.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(w.agents.size());
-        w.agents.emplace_back();
-    }
-    NavAgent& a = w.agents[index];
-    const std::uint32_t generation = a.generation;
-    a = NavAgent{};
-    a.generation = generation;
-    a.alive = true;
+    const NavAgentId id = w.agents.Emplace();
+    NavAgent& a = *w.agents.Find(id);
     a.type = def.type;
     a.typeIndex = typeIndex;
     a.speed = NonNegative(def.speed);
@@ -390,22 +356,15 @@ NavAgentId NavigationWorld::AddAgent(const NavAgentDef& def) {
     a.meshPos = def.position - Vector3::Up() * a.baseOffset;
     w.SetupFilter(a);
     if (NavTypeMesh* mesh = w.TypeOf(a)) w.motor.Place(a, *mesh, a.meshPos);
-    ++w.agentCount;
-    return MakeId<NavAgentId>(index, generation);
+    return id;
 }
 
 void NavigationWorld::RemoveAgent(NavAgentId id) {
-    NavAgent* a = _impl->Get(id);
-    if (!a) return;
-    const std::uint32_t next = NextGeneration(a->generation);
-    *a = NavAgent{};
-    a->generation = next;
-    _impl->freeAgents.push_back(id.index);
-    --_impl->agentCount;
+    if (_impl->Get(id)) _impl->agents.Erase(id);
 }
 
-bool NavigationWorld::IsValid(NavAgentId id) const { return _impl->Get(id) != nullptr; }
-int NavigationWorld::AgentCount() const { return _impl->agentCount; }
+bool NavigationWorld::IsValid(NavAgentId id) const { return _impl->agents.Contains(id); }
+int NavigationWorld::AgentCount() const { return static_cast<int>(_impl->agents.Size()); }
 
 bool NavigationWorld::SetDestination(NavAgentId id, Vector3 target) {
     NavTypeMesh* mesh = nullptr;
@@ -634,27 +593,17 @@ std::string_view NavigationWorld::AgentType(NavAgentId id) const {
 
 NavObstacleId NavigationWorld::AddObstacle(const NavObstacleDef& def) {
     Impl& w = *_impl;
-    std::uint32_t index;
-    if (!w.freeObstacles.empty()) {
-        index = w.freeObstacles.back();
-        w.freeObstacles.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(w.obstacles.size());
-        w.obstacles.emplace_back();
-    }
-    ObstacleSlot& o = w.obstacles[index];
-    o.alive = true;
-    o.awaitingFree = false;
+    const NavObstacleId id = w.obstacles.Emplace();
+    Obstacle& o = *w.obstacles.Find(id);
     o.def = def;
     o.refs.assign(w.types.size(), {});
     o.synced = !def.enabled;
     w.obstaclesDirty |= def.enabled;
-    ++w.obstacleCount;
-    return MakeId<NavObstacleId>(index, o.generation);
+    return id;
 }
 
 void NavigationWorld::SetObstacleEnabled(NavObstacleId id, bool enabled) {
-    ObstacleSlot* o = _impl->Get(id);
+    Obstacle* o = _impl->Get(id);
     if (!o || o->def.enabled == enabled) return;
     o->def.enabled = enabled;
     o->synced = false;
@@ -662,23 +611,21 @@ void NavigationWorld::SetObstacleEnabled(NavObstacleId id, bool enabled) {
 }
 
 bool NavigationWorld::IsObstacleEnabled(NavObstacleId id) const {
-    const ObstacleSlot* o = _impl->Get(id);
+    const Obstacle* o = _impl->Get(id);
     return o && o->def.enabled;
 }
 
 void NavigationWorld::RemoveObstacle(NavObstacleId id) {
-    ObstacleSlot* o = _impl->Get(id);
+    Obstacle* o = _impl->Get(id);
     if (!o) return;
-    o->alive = false;
-    o->generation = NextGeneration(o->generation);
-    o->synced = false;
-    o->awaitingFree = true;
+    // The carving stays until the next update applies the change, like any other.
+    _impl->removedObstacles.push_back(std::move(o->refs));
+    _impl->obstacles.Erase(id);
     _impl->obstaclesDirty = true;
-    --_impl->obstacleCount;
 }
 
-bool NavigationWorld::IsValid(NavObstacleId id) const { return _impl->Get(id) != nullptr; }
-int NavigationWorld::ObstacleCount() const { return _impl->obstacleCount; }
+bool NavigationWorld::IsValid(NavObstacleId id) const { return _impl->obstacles.Contains(id); }
+int NavigationWorld::ObstacleCount() const { return static_cast<int>(_impl->obstacles.Size()); }
 void NavigationWorld::UpdateObstacles() {
     if (_impl->ApplyObstacleChanges()) _impl->RefreshAgents();
 }
@@ -690,8 +637,8 @@ void NavigationWorld::Step(float dt) {
     Impl& w = *_impl;
     if (!(dt >= 0.0f) || !std::isfinite(dt)) dt = 0.0f;
     w.ApplyObstacleChanges();
-    for (NavAgent& a : w.agents) {
-        if (!a.alive || !a.enabled) continue;
+    for (auto [id, a] : w.agents) {
+        if (!a.enabled) continue;
         NavTypeMesh* mesh = w.TypeOf(a);
         if (!mesh) continue;
         w.motor.Refresh(a, *mesh);

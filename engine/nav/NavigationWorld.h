@@ -80,7 +80,9 @@ struct NavMeshStats {
 
 // The navigation service below the scene: baked meshes per agent type, queries, agents that walk
 // them and carving obstacles. Knows nothing of scene objects; agents and obstacles are reached by
-// generational ids, and any call with a stale id is a quiet no-op (getters return defaults).
+// generational ids. A call with a null id is a quiet no-op (getters return defaults); a stale id
+// is its holder's fault, asserts in debug builds and is the same no-op in release. IsValid never
+// asserts.
 // Single-threaded. Destroying it with agents and obstacles alive is fine.
 class NavigationWorld {
 public:

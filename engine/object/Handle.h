@@ -1,18 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/Id.h"
 
 namespace engine {
 
-// A weak reference to anything the runtime owns: a slot index (1-based, so 0 is null) and the
-// generation the slot had when the handle was made. Freeing a slot bumps its generation, so an
-// old handle to it reads as empty.
-struct Handle {
-    uint32_t index = 0;
-    uint32_t generation = 0;
+class Object;
 
-    constexpr bool IsNull() const { return index == 0; }
-    constexpr bool operator==(const Handle&) const = default;
-};
+// A weak reference to anything the runtime owns (see Id for the null rule).
+using Handle = Id<Object>;
 
 }  // namespace engine

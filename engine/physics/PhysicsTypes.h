@@ -1,39 +1,19 @@
 #pragma once
 
+#include "engine/core/Id.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <variant>
 #include <vector>
 
 namespace engine::physics {
 
-// A body or joint as the world hands it out: a 1-based slot and the slot's generation.
-// The slot's generation moves on when the body is destroyed, so an old id reads as invalid.
-struct BodyId {
-    uint32_t index = 0;  // 0 is the null id
-    uint32_t generation = 0;
-
-    constexpr bool IsNull() const { return index == 0; }
-    constexpr auto operator<=>(const BodyId&) const = default;
-    // One number for owners that store ids in plain fields (and back).
-    constexpr uint64_t Packed() const { return (uint64_t{generation} << 32) | index; }
-    static constexpr BodyId FromPacked(uint64_t v) {
-        return {static_cast<uint32_t>(v & 0xffffffffu), static_cast<uint32_t>(v >> 32)};
-    }
-};
-
-struct JointId {
-    uint32_t index = 0;  // 0 is the null id
-    uint32_t generation = 0;
-
-    constexpr bool IsNull() const { return index == 0; }
-    constexpr auto operator<=>(const JointId&) const = default;
-};
+// Bodies and joints as the world hands them out (see Id for the null rule).
+using BodyId = Id<struct BodyTag>;
+using JointId = Id<struct JointTag>;
 
 inline constexpr int LAYER_COUNT = 32;
 inline constexpr uint32_t ALL_LAYERS = 0xffffffffu;
@@ -147,10 +127,3 @@ struct WorldDef {
 };
 
 }  // namespace engine::physics
-
-template <>
-struct std::hash<engine::physics::BodyId> {
-    size_t operator()(const engine::physics::BodyId& id) const noexcept {
-        return std::hash<uint64_t>{}(id.Packed());
-    }
-};

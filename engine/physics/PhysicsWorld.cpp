@@ -89,8 +89,8 @@ PhysicsWorld::Impl::Impl(const WorldDef& def) : gravity(def.gravity) {
 
 PhysicsWorld::Impl::~Impl() {
     // Everything leaves the Bullet world before it is freed: joints first, then bodies.
-    for (Joint& joint : joints) DropJoint(joint);
-    for (Body& body : bodies) {
+    for (auto [id, joint] : joints) DropJoint(joint);
+    for (auto [id, body] : bodies) {
         if (body.inWorld) world->removeRigidBody(body.rigid.get());
         body.inWorld = false;
         body.rigid.reset();
@@ -114,9 +114,11 @@ bool PhysicsWorld::Impl::ContactFilter::needBroadphaseCollision(btBroadphaseProx
 // Contacts need a dynamic body on one side; triggers, bodies that detect nothing, one group and
 // layers the matrix keeps apart never touch.
 bool PhysicsWorld::Impl::ShouldCollide(uint32_t slotA, uint32_t slotB) const {
-    if (slotA >= bodies.size() || slotB >= bodies.size()) return false;
-    const Body& a = bodies[slotA];
-    const Body& b = bodies[slotB];
+    const Body* bodyA = bodies.AtSlot(slotA);
+    const Body* bodyB = bodies.AtSlot(slotB);
+    if (!bodyA || !bodyB) return false;
+    const Body& a = *bodyA;
+    const Body& b = *bodyB;
     if (a.trigger || b.trigger || !a.detect || !b.detect) return false;
     if (a.type != BodyType::Dynamic && b.type != BodyType::Dynamic) return false;
     if (a.group != 0 && a.group == b.group) return false;
@@ -125,28 +127,15 @@ bool PhysicsWorld::Impl::ShouldCollide(uint32_t slotA, uint32_t slotB) const {
 
 // --- Impl: bodies ---------------------------------------------------------------------------------
 
-Body* PhysicsWorld::Impl::Find(BodyId id) {
-    if (id.index == 0 || id.index > bodies.size()) return nullptr;
-    Body& body = bodies[id.index - 1];
-    return body.alive && body.generation == id.generation ? &body : nullptr;
-}
+Body* PhysicsWorld::Impl::Find(BodyId id) { return bodies.FindChecked(id); }
 
-const Body* PhysicsWorld::Impl::Find(BodyId id) const {
-    return const_cast<Impl*>(this)->Find(id);
-}
+const Body* PhysicsWorld::Impl::Find(BodyId id) const { return bodies.FindChecked(id); }
 
 BodyId PhysicsWorld::Impl::Create(const BodyDef& input) {
     const BodyDef def = Sanitized(input);
-    uint32_t slot;
-    if (!freeBodies.empty()) {
-        slot = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(bodies.size());
-        bodies.emplace_back();
-    }
+    const BodyId id = bodies.Emplace();
+    const uint32_t slot = bodies.SlotOf(id);
     Body& body = bodies[slot];
-    body.alive = true;
     body.shape = def.shape;
     body.type = def.type;
     body.position = def.position;
@@ -162,7 +151,6 @@ BodyId PhysicsWorld::Impl::Create(const BodyDef& input) {
     body.mass = def.mass;
     body.drag = def.drag;
     body.angularDrag = def.angularDrag;
-    body.joints.clear();
 
     BuildShape(body);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body.collisionShape.get());
@@ -180,26 +168,16 @@ BodyId PhysicsWorld::Impl::Create(const BodyDef& input) {
     }
     if (body.trigger) AddTriggerSlot(slot);
     SyncBullet(body);
-    ++liveBodies;
-    return IdOf(slot);
+    return id;
 }
 
-void PhysicsWorld::Impl::Destroy(uint32_t slot) {
-    Body& body = bodies[slot];
+void PhysicsWorld::Impl::Destroy(BodyId id) {
+    Body& body = *bodies.Find(id);
     const std::vector<uint32_t> held = body.joints;
-    for (uint32_t joint : held) DestroyJoint(joint);
+    for (uint32_t joint : held) DestroyJoint(joints.IdAt(joint));
     RemoveFromBullet(body);
-    if (body.trigger) std::erase(triggerSlots, slot);
-    body.rigid.reset();
-    body.collisionShape.reset();
-    body.meshInterface.reset();
-    body.meshVertices.clear();
-    body.meshIndices.clear();
-    body.shape = BoxShape{};
-    body.alive = false;
-    ++body.generation;
-    freeBodies.push_back(slot);
-    --liveBodies;
+    if (body.trigger) std::erase(triggerSlots, bodies.SlotOf(id));
+    bodies.Erase(id);
 }
 
 // Builds the Bullet shape from the definition at the body's scale, replacing the old one.
@@ -372,7 +350,7 @@ void PhysicsWorld::Impl::AddTriggerSlot(uint32_t slot) {
 }
 
 bool PhysicsWorld::Impl::NeedsBullet(const Body& body) const {
-    if (!body.alive || !body.enabled) return false;
+    if (!body.enabled) return false;
     return !body.trigger || body.type == BodyType::Dynamic || !body.joints.empty();
 }
 
@@ -409,11 +387,7 @@ void PhysicsWorld::Impl::RefreshPairs(Body& body) {
 
 // --- Impl: joints ---------------------------------------------------------------------------------
 
-Joint* PhysicsWorld::Impl::Find(JointId id) {
-    if (id.index == 0 || id.index > joints.size()) return nullptr;
-    Joint& joint = joints[id.index - 1];
-    return joint.alive && joint.generation == id.generation ? &joint : nullptr;
-}
+Joint* PhysicsWorld::Impl::Find(JointId id) { return joints.FindChecked(id); }
 
 void PhysicsWorld::Impl::AttachJoints(Body& body) {
     for (uint32_t slot : body.joints) BuildJoint(joints[slot]);
@@ -425,9 +399,9 @@ void PhysicsWorld::Impl::DetachJoints(Body& body) {
 
 // Puts the joint into Bullet once both its bodies are there.
 void PhysicsWorld::Impl::BuildJoint(Joint& joint) {
-    if (!joint.alive || joint.constraint) return;
-    Body* a = Find(joint.a);
-    Body* b = joint.b.IsNull() ? nullptr : Find(joint.b);
+    if (joint.constraint) return;
+    Body* a = bodies.Find(joint.a);
+    Body* b = bodies.Find(joint.b);
     if (!a || !a->inWorld) return;
     if (!joint.b.IsNull() && (!b || !b->inWorld)) return;
 
@@ -457,18 +431,16 @@ void PhysicsWorld::Impl::DropJoint(Joint& joint) {
     joint.constraint.reset();
 }
 
-void PhysicsWorld::Impl::DestroyJoint(uint32_t slot) {
-    Joint& joint = joints[slot];
+void PhysicsWorld::Impl::DestroyJoint(JointId id) {
+    Joint& joint = *joints.Find(id);
     DropJoint(joint);
-    for (BodyId id : {joint.a, joint.b}) {
-        if (Body* body = Find(id)) {
-            std::erase(body->joints, slot);
+    for (BodyId bodyId : {joint.a, joint.b}) {
+        if (Body* body = bodies.Find(bodyId)) {
+            std::erase(body->joints, joints.SlotOf(id));
             SyncBullet(*body);
         }
     }
-    joint.alive = false;
-    ++joint.generation;
-    freeJoints.push_back(slot);
+    joints.Erase(id);
 }
 
 // --- PhysicsWorld: bodies -------------------------------------------------------------------------
@@ -480,12 +452,12 @@ PhysicsWorld::~PhysicsWorld() = default;
 BodyId PhysicsWorld::CreateBody(const BodyDef& def) { return _impl->Create(def); }
 
 void PhysicsWorld::DestroyBody(BodyId id) {
-    if (_impl->Find(id)) _impl->Destroy(id.index - 1);
+    if (_impl->Find(id)) _impl->Destroy(id);
 }
 
-bool PhysicsWorld::IsValid(BodyId id) const { return _impl->Find(id) != nullptr; }
+bool PhysicsWorld::IsValid(BodyId id) const { return _impl->bodies.Contains(id); }
 
-size_t PhysicsWorld::BodyCount() const { return _impl->liveBodies; }
+size_t PhysicsWorld::BodyCount() const { return _impl->bodies.Size(); }
 
 void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
     Body* body = _impl->Find(id);
@@ -615,9 +587,9 @@ void PhysicsWorld::SetTrigger(BodyId id, bool isTrigger) {
     if (!body || body->trigger == isTrigger) return;
     _impl->Rebuild(*body, [&] { body->trigger = isTrigger; });
     if (isTrigger) {
-        _impl->AddTriggerSlot(id.index - 1);
+        _impl->AddTriggerSlot(_impl->bodies.SlotOf(id));
     } else {
-        std::erase(_impl->triggerSlots, id.index - 1);
+        std::erase(_impl->triggerSlots, _impl->bodies.SlotOf(id));
     }
 }
 
@@ -805,16 +777,9 @@ JointId PhysicsWorld::CreateFixedJoint(const FixedJointDef& def) {
 
     const Vector3 posA = _impl->PositionOf(*a);
     const Quaternion rotA = _impl->RotationOf(*a);
-    uint32_t slot;
-    if (!_impl->freeJoints.empty()) {
-        slot = _impl->freeJoints.back();
-        _impl->freeJoints.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(_impl->joints.size());
-        _impl->joints.emplace_back();
-    }
+    const JointId id = _impl->joints.Emplace();
+    const uint32_t slot = _impl->joints.SlotOf(id);
     Joint& joint = _impl->joints[slot];
-    joint.alive = true;
     joint.a = def.bodyA;
     joint.b = def.bodyB;
     joint.anchor = def.anchor;
@@ -841,14 +806,14 @@ JointId PhysicsWorld::CreateFixedJoint(const FixedJointDef& def) {
     _impl->SyncBullet(*a);
     if (b) _impl->SyncBullet(*b);
     _impl->BuildJoint(joint);
-    return {slot + 1, joint.generation};
+    return id;
 }
 
 void PhysicsWorld::DestroyJoint(JointId id) {
-    if (_impl->Find(id)) _impl->DestroyJoint(id.index - 1);
+    if (_impl->Find(id)) _impl->DestroyJoint(id);
 }
 
-bool PhysicsWorld::IsValid(JointId id) const { return _impl->Find(id) != nullptr; }
+bool PhysicsWorld::IsValid(JointId id) const { return _impl->joints.Contains(id); }
 
 // --- PhysicsWorld: world --------------------------------------------------------------------------
 
@@ -880,8 +845,8 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
     if (!Finite(gravity)) return;
     _impl->gravity = gravity;
     _impl->world->setGravity(ToBt(gravity));
-    for (Body& body : _impl->bodies) {
-        if (!body.alive || body.type != BodyType::Dynamic) continue;
+    for (auto [id, body] : _impl->bodies) {
+        if (body.type != BodyType::Dynamic) continue;
         _impl->ApplyGravity(body);
         if (body.inWorld) body.rigid->activate(true);
     }

@@ -13,8 +13,9 @@ namespace engine::physics {
 // trigger and collision events, ray casts and overlap queries. It knows nothing of scene objects;
 // owners hold BodyIds and find themselves again through the user value.
 //
-// Every call taking an id of a destroyed (or never made) body or joint is a quiet no-op and every
-// getter returns a neutral value (zero, identity, false).
+// Every call taking a null id is a quiet no-op and every getter returns a neutral value (zero,
+// identity, false). An id of a destroyed (or never made) body or joint is its holder's fault: it
+// asserts in debug builds and is the same quiet no-op in release. IsValid never asserts.
 //
 // A trigger reports every body whose shape really overlaps its own (touching counts): static,
 // kinematic and dynamic bodies and other triggers alike, never itself, never a body of its own

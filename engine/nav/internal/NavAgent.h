@@ -22,9 +22,6 @@ inline constexpr int MAX_CORNERS = 4;
 // is the truth about where the agent is; meshPos mirrors it, or holds the last known point when
 // the agent is off the mesh.
 struct NavAgent {
-    std::uint32_t generation = 1;
-    bool alive = false;
-
     std::string type;
     int typeIndex = -1;
     float speed = 3.5f;

@@ -3,6 +3,7 @@
 // The inside of PhysicsWorld: the one place that knows Bullet. Included only by the physics
 // module's own sources.
 
+#include "engine/core/SlotMap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/Geometry.h"
 #include "engine/physics/internal/UniformGrid.h"
@@ -43,9 +44,6 @@ struct LocalShape {
 };
 
 struct Body {
-    uint32_t generation = 1;
-    bool alive = false;
-
     Shape shape;
     BodyType type = BodyType::Static;
     Vector3 position;      // the owner's pose; read from Bullet instead while dynamic
@@ -78,8 +76,6 @@ struct Body {
 };
 
 struct Joint {
-    uint32_t generation = 1;
-    bool alive = false;
     BodyId a;
     BodyId b;  // null: the world
     Vector3 anchor;
@@ -118,13 +114,9 @@ struct ContactPair {
 };
 
 // Id order: by slot, then generation (two ids of one slot differ when the slot was reused).
-inline uint64_t OrderKey(BodyId id) { return (uint64_t{id.index} << 32) | id.generation; }
-
 template <class Pair>
 bool PairLess(const Pair& l, const Pair& r) {
-    const uint64_t la = OrderKey(l.a);
-    const uint64_t ra = OrderKey(r.a);
-    return la != ra ? la < ra : OrderKey(l.b) < OrderKey(r.b);
+    return l.a != r.a ? l.a < r.a : l.b < r.b;
 }
 
 }  // namespace internal
@@ -147,12 +139,9 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
-    std::vector<internal::Body> bodies;  // slot i is index i + 1
-    std::vector<uint32_t> freeBodies;
-    size_t liveBodies = 0;
-    std::vector<internal::Joint> joints;
+    SlotMap<internal::Body, BodyTag> bodies;  // Bullet's user index of a body is its slot
+    SlotMap<internal::Joint, JointTag> joints;
     std::vector<uint32_t> triggerSlots;  // every live trigger, enabled or not, in slot order
-    std::vector<uint32_t> freeJoints;
 
     std::array<uint32_t, LAYER_COUNT> layerMatrix{};
     uint32_t dirtyLayers = 0;
@@ -174,12 +163,14 @@ struct PhysicsWorld::Impl {
     std::vector<float> widths;
 
     // --- bodies (PhysicsWorld.cpp)
+    // The body or joint behind a caller's id. A stale id is the caller's mistake: it asserts in
+    // debug builds and reads as null (a quiet no-op) in release.
     internal::Body* Find(BodyId id);
     const internal::Body* Find(BodyId id) const;
-    BodyId IdOf(uint32_t slot) const { return {slot + 1, bodies[slot].generation}; }
+    BodyId IdOf(uint32_t slot) const { return bodies.IdAt(slot); }
     static uint32_t SlotOf(const btCollisionObject* object) { return static_cast<uint32_t>(object->getUserIndex()); }
     BodyId Create(const BodyDef& def);
-    void Destroy(uint32_t slot);
+    void Destroy(BodyId id);
     void BuildShape(internal::Body& body);
     void ConfigureRigid(internal::Body& body);
     void ApplyGravity(internal::Body& body);
@@ -204,7 +195,7 @@ struct PhysicsWorld::Impl {
     void DetachJoints(internal::Body& body);
     void BuildJoint(internal::Joint& joint);
     void DropJoint(internal::Joint& joint);
-    void DestroyJoint(uint32_t slot);
+    void DestroyJoint(JointId id);
 
     // --- stepping and events (internal/WorldStep.cpp)
     void Step(float dt);
@@ -213,7 +204,7 @@ struct PhysicsWorld::Impl {
     void CollectTriggers();
     void FindTriggerPairs(uint32_t reach, bool triggersMeet);
     void CollectContacts();
-    bool TakesPart(const internal::Body& body) const { return body.alive && body.enabled && body.detect; }
+    bool TakesPart(const internal::Body& body) const { return body.enabled && body.detect; }
     internal::WorldShape WorldShapeOf(const internal::Body& body) const;
     bool BulletOverlap(btCollisionObject* a, btCollisionObject* b) const;
 

@@ -85,7 +85,8 @@ void PhysicsWorld::Impl::Raycast(Vector3 origin, Vector3 direction, float maxDis
 
     auto visit = [&](const btCollisionObject* object) {
         const uint32_t slot = SlotOf(object);
-        if (slot >= bodies.size() || !Visible(bodies[slot], layerMask, includeTriggers)) return;
+        const Body* body = bodies.AtSlot(slot);
+        if (!body || !Visible(*body, layerMask, includeTriggers)) return;
         const float reach = all || hits.empty() ? length : hits.front().distance;
         const auto hit = RayTestBody(slot, origin, dir, reach);
         if (!hit) return;
@@ -121,7 +122,8 @@ std::vector<BodyId> PhysicsWorld::Impl::Overlap(const WorldShape& query, btColli
     std::vector<uint32_t> candidates;
     auto visit = [&](const btCollisionObject* object) {
         const uint32_t slot = SlotOf(object);
-        if (slot < bodies.size() && Visible(bodies[slot], layerMask, includeTriggers)) candidates.push_back(slot);
+        const Body* body = bodies.AtSlot(slot);
+        if (body && Visible(*body, layerMask, includeTriggers)) candidates.push_back(slot);
     };
     ProxyVisitor<decltype(visit)> callback(visit);
     const internal::Aabb bounds = internal::Bounds(query);

@@ -71,7 +71,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     FlushDirtyLayers();
     UpdateDampingStep(dt);
-    for (Body& body : bodies) {
+    for (auto [id, body] : bodies) {
         if (body.inWorld && body.type == BodyType::Dynamic) {
             body.preStepVelocity = FromBt(body.rigid->getLinearVelocity());
         }
@@ -86,7 +86,7 @@ void PhysicsWorld::Impl::Step(float dt) {
 // The layer matrix changed: every contact pair on an affected layer is found again under it.
 void PhysicsWorld::Impl::FlushDirtyLayers() {
     if (dirtyLayers == 0) return;
-    for (Body& body : bodies) {
+    for (auto [id, body] : bodies) {
         if (body.inWorld && (LayerBit(body.layer) & dirtyLayers)) RefreshPairs(body);
     }
     dirtyLayers = 0;
@@ -95,9 +95,7 @@ void PhysicsWorld::Impl::FlushDirtyLayers() {
 void PhysicsWorld::Impl::UpdateDampingStep(float dt) {
     if (std::fabs(dt - dampingStep) <= 1e-7f) return;
     dampingStep = dt;
-    for (Body& body : bodies) {
-        if (body.alive) ApplyDamping(body);
-    }
+    for (auto [id, body] : bodies) ApplyDamping(body);
 }
 
 WorldShape PhysicsWorld::Impl::WorldShapeOf(const Body& body) const {
@@ -175,9 +173,8 @@ void PhysicsWorld::Impl::FindTriggerPairs(uint32_t reach, bool triggersMeet) {
         if (TakesPart(bodies[slot])) join(slot);
     }
     const uint32_t triggerCount = static_cast<uint32_t>(parts.size());
-    for (uint32_t slot = 0; slot < bodies.size(); ++slot) {
-        const Body& body = bodies[slot];
-        if (!body.trigger && (LayerBit(body.layer) & reach) && TakesPart(body)) join(slot);
+    for (auto [id, body] : bodies) {
+        if (!body.trigger && (LayerBit(body.layer) & reach) && TakesPart(body)) join(bodies.SlotOf(id));
     }
 
     int u, v;
@@ -210,7 +207,7 @@ void PhysicsWorld::Impl::FindTriggerPairs(uint32_t reach, bool triggersMeet) {
             if (!(t.layerMask & o.layerBit)) return;
             if (t.group != 0 && t.group == o.group) return;
             const bool overlap = t.shape.kind == ShapeKind::Mesh || o.shape.kind == ShapeKind::Mesh
-                                     ? BulletOverlap(bodies[t.id.index - 1].rigid.get(), bodies[o.id.index - 1].rigid.get())
+                                     ? BulletOverlap(bodies.Find(t.id)->rigid.get(), bodies.Find(o.id)->rigid.get())
                                      : internal::Overlap(t.shape, o.shape);
             if (overlap) nextTriggerPairs.push_back({t.id, o.id, t.user, o.user});
         });
@@ -238,7 +235,7 @@ void PhysicsWorld::Impl::CollectContacts() {
         if (deepest < 0) continue;
         const uint32_t slot0 = SlotOf(manifold->getBody0());
         const uint32_t slot1 = SlotOf(manifold->getBody1());
-        if (slot0 >= bodies.size() || slot1 >= bodies.size()) continue;
+        if (!bodies.AtSlot(slot0) || !bodies.AtSlot(slot1)) continue;
         const btManifoldPoint& point = manifold->getContactPoint(deepest);
 
         const auto velocity = [&](uint32_t slot) {

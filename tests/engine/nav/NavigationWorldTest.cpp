@@ -498,7 +498,7 @@ TEST_F(NavFloor, ManyObstaclesAtOnceAllCarve) {
     EXPECT_TRUE(world.SamplePosition({-9, 0, -9}, 0.05f));
 }
 
-TEST_F(NavFloor, InvalidIdsAreQuiet) {
+TEST_F(NavFloor, NullIdsAreQuiet) {
     const NavAgentId none{};
     EXPECT_FALSE(world.IsValid(none));
     EXPECT_FALSE(world.SetDestination(none, {0, 0, 5}));
@@ -513,32 +513,54 @@ TEST_F(NavFloor, InvalidIdsAreQuiet) {
     EXPECT_FALSE(world.HasArrived(none));
     EXPECT_FALSE(world.IsOnNavMesh(none));
     EXPECT_TRUE(world.PathCorners(none).empty());
+    world.SetObstacleEnabled(NavObstacleId{}, true);
+    world.RemoveObstacle(NavObstacleId{});
+    EXPECT_FALSE(world.IsValid(NavObstacleId{}));
+}
 
+TEST_F(NavFloor, RemovedThingsAreGoneAndTheirSlotsComeBackUnderANewGeneration) {
     const NavAgentId agent = Spawn({-5, 0, 6});
     world.RemoveAgent(agent);
     EXPECT_FALSE(world.IsValid(agent));
-    EXPECT_FALSE(world.SetDestination(agent, {5, 0, 6}));
-    EXPECT_EQ(world.Position(agent), Vector3::Zero());
-    EXPECT_EQ(world.Speed(agent), 0.0f);
-    world.RemoveAgent(agent);  // twice is fine
     EXPECT_EQ(world.AgentCount(), 0);
 
-    // The slot is reused under a new generation; the old id still reads as gone.
     const NavAgentId next = Spawn({-4, 0, 6});
     EXPECT_EQ(next.index, agent.index);
     EXPECT_NE(next.generation, agent.generation);
     EXPECT_FALSE(world.IsValid(agent));
-    world.SetSpeed(agent, 99.0f);
     EXPECT_EQ(world.Speed(next), 3.5f);
 
     NavObstacleDef def;
     def.center = {5, 1, -5};
     const NavObstacleId obstacle = world.AddObstacle(def);
     world.RemoveObstacle(obstacle);
-    world.SetObstacleEnabled(obstacle, true);
+    EXPECT_FALSE(world.IsValid(obstacle));
+    EXPECT_EQ(world.ObstacleCount(), 0);
+    world.Step(DT);
+    EXPECT_TRUE(world.SamplePosition({5, 0, -5}, 0.05f));  // the removed obstacle carves nothing
+}
+
+using NavFloorDeathTest = NavFloor;
+
+// A stale id is a fault in its holder: caught in debug builds, a quiet no-op in release.
+TEST_F(NavFloorDeathTest, StaleIdsAssertInDebugAndAreQuietInRelease) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const NavAgentId agent = Spawn({-5, 0, 6});
+    world.RemoveAgent(agent);
+    const NavAgentId next = Spawn({-4, 0, 6});  // the same slot, a new tenant
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(world.SetDestination(agent, {5, 0, 6})), "stale id");
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(world.Position(agent), Vector3::Zero()), "stale id");
+    EXPECT_DEBUG_DEATH(world.SetSpeed(agent, 99.0f), "stale id");
+    EXPECT_DEBUG_DEATH(world.RemoveAgent(agent), "stale id");
+    EXPECT_EQ(world.Speed(next), 3.5f);
+    EXPECT_EQ(world.AgentCount(), 1);
+
+    NavObstacleDef def;
+    def.center = {5, 1, -5};
+    const NavObstacleId obstacle = world.AddObstacle(def);
     world.RemoveObstacle(obstacle);
-    EXPECT_FALSE(world.IsObstacleEnabled(obstacle));
-    world.SetObstacleEnabled(NavObstacleId{}, true);
+    EXPECT_DEBUG_DEATH(world.SetObstacleEnabled(obstacle, true), "stale id");
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(world.IsObstacleEnabled(obstacle)), "stale id");
     world.Step(DT);
     EXPECT_TRUE(world.SamplePosition({5, 0, -5}, 0.05f));
 }

@@ -484,50 +484,78 @@ TEST(PhysicsLifecycle, ASlotReusedBeforeTheNextStepExitsTheOldIdAndEntersTheNew)
     (void)trigger;
 }
 
-TEST(PhysicsLifecycle, InvalidIdsAreQuietNoOps) {
+namespace {
+
+// Every call that takes a body id, with what it must read for a body that is not there.
+void CallEverythingOn(PhysicsWorld& world, BodyId id) {
+    world.DestroyBody(id);
+    world.SetPose(id, {1, 2, 3}, Quaternion::Identity());
+    world.MovePose(id, {1, 2, 3}, Quaternion::Identity());
+    world.SetScale(id, {2, 2, 2});
+    world.SetShape(id, SphereShape{});
+    world.SetBodyType(id, BodyType::Kinematic);
+    world.SetLayer(id, 3);
+    world.SetTrigger(id, true);
+    world.SetEnabled(id, false);
+    world.SetUserValue(id, 5);
+    world.SetGroup(id, 2);
+    world.SetDetectCollisions(id, false);
+    world.SetMass(id, 3);
+    world.SetUseGravity(id, false);
+    world.SetDrag(id, 1);
+    world.SetAngularDrag(id, 1);
+    world.SetLinearVelocity(id, {1, 0, 0});
+    world.SetAngularVelocity(id, {1, 0, 0});
+    world.AddForce(id, {1, 0, 0}, ForceMode::Impulse);
+    world.AddTorque(id, {1, 0, 0}, ForceMode::Impulse);
+    EXPECT_EQ(world.Position(id), Vector3::Zero());
+    EXPECT_EQ(world.Rotation(id), Quaternion::Identity());
+    EXPECT_EQ(world.LinearVelocity(id), Vector3::Zero());
+    EXPECT_EQ(world.UserValue(id), 0u);
+    EXPECT_FALSE(world.IsEnabled(id));
+    EXPECT_FALSE(world.IsTrigger(id));
+    EXPECT_FALSE(world.IsSleeping(id));
+    EXPECT_EQ(world.Mass(id), 0.0f);
+    EXPECT_TRUE(world.CreateFixedJoint({id, {}, {}, {}}).IsNull());
+}
+
+}  // namespace
+
+TEST(PhysicsLifecycle, NullIdsAreQuietNoOps) {
+    QuietLog log;
+    PhysicsWorld world;
+    EXPECT_FALSE(world.IsValid(BodyId{}));
+    CallEverythingOn(world, BodyId{});
+    world.DestroyJoint(JointId{});
+    EXPECT_FALSE(world.IsValid(JointId{}));
+    world.Step(DT);
+    EXPECT_EQ(world.BodyCount(), 0u);
+    EXPECT_TRUE(log.Lines().empty()) << "an empty id is expected, not worth a warning";
+}
+
+// A stale id is a fault in its holder: caught in debug builds, a quiet no-op in release.
+TEST(PhysicsLifecycleDeathTest, StaleIdsAssertInDebugAndAreQuietInRelease) {
     QuietLog log;
     PhysicsWorld world;
     const BodyId gone = world.CreateBody(Sphere({0, 0, 0}, 1, BodyType::Dynamic));
     world.DestroyBody(gone);
-    for (const BodyId id : {gone, BodyId{}, BodyId{42, 1}}) {
+    const BodyId next = world.CreateBody(Sphere({0, 0, 0}, 1, BodyType::Dynamic));  // gone's slot
+    for (const BodyId id : {gone, BodyId{42, 1}}) {
         EXPECT_FALSE(world.IsValid(id));
-        world.DestroyBody(id);
-        world.SetPose(id, {1, 2, 3}, Quaternion::Identity());
-        world.MovePose(id, {1, 2, 3}, Quaternion::Identity());
-        world.SetScale(id, {2, 2, 2});
-        world.SetShape(id, SphereShape{});
-        world.SetBodyType(id, BodyType::Kinematic);
-        world.SetLayer(id, 3);
-        world.SetTrigger(id, true);
-        world.SetEnabled(id, false);
-        world.SetUserValue(id, 5);
-        world.SetGroup(id, 2);
-        world.SetDetectCollisions(id, false);
-        world.SetMass(id, 3);
-        world.SetUseGravity(id, false);
-        world.SetDrag(id, 1);
-        world.SetAngularDrag(id, 1);
-        world.SetLinearVelocity(id, {1, 0, 0});
-        world.SetAngularVelocity(id, {1, 0, 0});
-        world.AddForce(id, {1, 0, 0}, ForceMode::Impulse);
-        world.AddTorque(id, {1, 0, 0}, ForceMode::Impulse);
-        EXPECT_EQ(world.Position(id), Vector3::Zero());
-        EXPECT_EQ(world.Rotation(id), Quaternion::Identity());
-        EXPECT_EQ(world.LinearVelocity(id), Vector3::Zero());
-        EXPECT_EQ(world.UserValue(id), 0u);
-        EXPECT_FALSE(world.IsEnabled(id));
-        EXPECT_FALSE(world.IsTrigger(id));
-        EXPECT_FALSE(world.IsSleeping(id));
-        EXPECT_EQ(world.Mass(id), 0.0f);
-        const JointId joint = world.CreateFixedJoint({id, {}, {}, {}});
-        EXPECT_TRUE(joint.IsNull());
+        EXPECT_DEBUG_DEATH(CallEverythingOn(world, id), "stale id");
+        EXPECT_DEBUG_DEATH(EXPECT_EQ(world.Mass(id), 0.0f), "stale id");
     }
-    world.DestroyJoint(JointId{});
-    world.DestroyJoint(JointId{7, 3});
-    EXPECT_FALSE(world.IsValid(JointId{}));
+    const BodyId other = world.CreateBody(Sphere({5, 0, 0}, 1, BodyType::Dynamic));
+    const JointId joint = world.CreateFixedJoint({next, other, {}, {}, true});
+    world.DestroyJoint(joint);
+    EXPECT_FALSE(world.IsValid(joint));
+    EXPECT_DEBUG_DEATH(world.DestroyJoint(joint), "stale id");
+    EXPECT_DEBUG_DEATH(world.DestroyJoint(JointId{7, 3}), "stale id");
     world.Step(DT);
-    EXPECT_EQ(world.BodyCount(), 0u);
-    EXPECT_TRUE(log.Lines().empty()) << "an invalid id is expected, not worth a warning";
+    EXPECT_EQ(world.BodyCount(), 2u);
+    EXPECT_TRUE(world.IsValid(next));
+    EXPECT_EQ(world.Mass(next), 1.0f);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 // --- the layer matrix -------------------------------------------------------------------------------
