@@ -142,9 +142,21 @@ void NavigationService::RemoveArea(NavMeshArea& area) {
     _dirty = true;
 }
 
-void NavigationService::AddAgent(NavMeshAgent& agent) { _agents.push_back(&agent); }
+void NavigationService::AddAgent(NavMeshAgent& agent) {
+    if (agent._serviceSlot >= 0) return;
+    agent._serviceSlot = static_cast<int>(_agents.size());
+    _agents.push_back(&agent);
+}
 
-void NavigationService::RemoveAgent(NavMeshAgent& agent) { std::erase(_agents, &agent); }
+// Swapped out rather than erased: a scene of N agents going at once must not cost N squared.
+void NavigationService::RemoveAgent(NavMeshAgent& agent) {
+    const int slot = agent._serviceSlot;
+    if (slot < 0) return;
+    _agents[static_cast<size_t>(slot)] = _agents.back();
+    _agents[static_cast<size_t>(slot)]->_serviceSlot = slot;
+    _agents.pop_back();
+    agent._serviceSlot = -1;
+}
 
 void NavigationService::AddObstacle(NavMeshObstacle& obstacle) { _obstacles.push_back(&obstacle); }
 

@@ -38,11 +38,14 @@ PhysicsEventType ExitOf(PhysicsEventType type) {
 // list is read through handles taken first.
 template <class Hook>
 void ForEachLive(GameObject& object, Hook hook) {
+    // An object going away (or switched off) has no live components to tell.
+    if (!object.ActiveInHierarchy()) return;
     std::vector<Handle> handles;
     handles.reserve(object.Components().size());
     for (const auto& component : object.Components()) handles.push_back(component->GetHandle());
     for (const Handle handle : handles) {
-        auto* component = dynamic_cast<Component*>(FindObject(handle));
+        // A live handle still names the component it was taken from.
+        auto* component = static_cast<Component*>(FindObject(handle));
         if (component && component->IsActiveAndEnabled()) hook(*component);
     }
 }
@@ -272,42 +275,44 @@ bool PhysicsService::Track(const PhysicsEvent& event) {
 }
 
 void PhysicsService::Index(const PairKey& key) {
-    _touchesOf[key.a].push_back(key);
-    _touchesOf[key.b].push_back(key);
+    for (const uint64_t body : {key.a, key.b}) {
+        BodyTouches& touches = _touchesOf[body];
+        touches.keys.push_back(key);
+        ++touches.live;
+    }
 }
 
 void PhysicsService::Unindex(const PairKey& key) {
-    Unindex(key.a, key);
-    Unindex(key.b, key);
+    Unindex(key.a);
+    Unindex(key.b);
 }
 
-void PhysicsService::Unindex(uint64_t body, const PairKey& key) {
+void PhysicsService::Unindex(uint64_t body) {
     const auto found = _touchesOf.find(body);
     if (found == _touchesOf.end()) return;
-    std::vector<PairKey>& keys = found->second;
-    const auto at = std::find(keys.begin(), keys.end(), key);
-    if (at != keys.end()) {
-        *at = keys.back();
-        keys.pop_back();
+    BodyTouches& touches = found->second;
+    if (touches.live > 0) --touches.live;
+    if (touches.live == 0) {
+        _touchesOf.erase(found);
+    } else if (touches.keys.size() > 2 * touches.live + 8) {
+        std::erase_if(touches.keys, [&](const PairKey& k) { return !_touches.contains(k); });
     }
-    if (keys.empty()) _touchesOf.erase(found);
 }
 
 void PhysicsService::EndTouches(Collider& collider) {
     const uint64_t body = collider._body.Packed();
     const auto found = _touchesOf.find(body);
     if (found == _touchesOf.end()) return;
-    const std::vector<PairKey> keys = std::move(found->second);
+    const std::vector<PairKey> keys = std::move(found->second.keys);
     _touchesOf.erase(found);
     std::vector<PhysicsEvent> ended;
-    ended.reserve(keys.size());
     for (const PairKey& key : keys) {
         const auto touch = _touches.find(key);
-        if (touch == _touches.end()) continue;
+        if (touch == _touches.end()) continue;  // ended before, or listed twice
         ended.push_back(touch->second);
         ended.back().type = ExitOf(touch->second.type);
         _touches.erase(touch);
-        Unindex(key.a == body ? key.b : key.a, key);
+        Unindex(key.a == body ? key.b : key.a);
     }
     for (const PhysicsEvent& event : ended) Deliver(event);
 }

@@ -82,7 +82,7 @@ private:
     bool Track(const physics::PhysicsEvent& event);
     void Index(const PairKey& key);
     void Unindex(const PairKey& key);
-    void Unindex(uint64_t body, const PairKey& key);
+    void Unindex(uint64_t body);  // one of the body's pairs ended
     void EndTouches(Collider& collider);
     void Deliver(const physics::PhysicsEvent& event);
     void DeliverTo(Collider& self, Collider& other, const physics::PhysicsEvent& event, bool selfIsA);
@@ -93,8 +93,14 @@ private:
     TransformChangeLog _changes;        // the transforms of those colliders that changed
     std::vector<FixedJoint*> _pendingJoints;
     std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair
-    // The touching pairs of each body, so removing one body visits only its own pairs.
-    std::unordered_map<uint64_t, std::vector<PairKey>> _touchesOf;
+    // The touching pairs of each body, so removing one body visits only its own pairs. Ended
+    // pairs are left in the list (a floor under thousands of animals would cost a search each)
+    // and swept out once they outnumber the live ones.
+    struct BodyTouches {
+        std::vector<PairKey> keys;
+        size_t live = 0;
+    };
+    std::unordered_map<uint64_t, BodyTouches> _touchesOf;
     std::vector<physics::PhysicsEvent> _stepEvents;
 };
 
