@@ -120,18 +120,32 @@ struct NavigationWorld::Impl {
         for (auto [id, o] : obstacles) {
             if (o.synced) continue;
             o.synced = true;
-            if (!o.def.enabled) {
-                Uncarve(o.refs);
-                continue;
-            }
             o.refs.resize(types.size());
-            for (std::size_t t = 0; t < types.size(); ++t) {
-                if (o.refs[t].empty()) types[t]->AddObstacle(o.def, o.refs[t]);
-            }
+            if (!o.def.enabled) Uncarve(o.refs);
         }
+        for (std::size_t t = 0; t < types.size(); ++t) CarveAll(t);
         bool changed = false;
         for (auto& type : types) changed = type->Flush() || changed;
         return changed;
+    }
+
+    // Carves every enabled obstacle the type's cache lacks. A full cache grows (as many times as
+    // the obstacles need, up to Detour's limit) and, its old refs void, takes them all again.
+    void CarveAll(std::size_t t) {
+        while (!CarveMissing(t) && types[t]->GrowObstacles()) {
+            for (auto [id, o] : obstacles) o.refs[t].clear();
+        }
+    }
+
+    // False when the type's cache ran out of slots on the way.
+    bool CarveMissing(std::size_t t) {
+        for (auto [id, o] : obstacles) {
+            if (!o.def.enabled) continue;
+            o.refs.resize(types.size());
+            if (!o.refs[t].empty()) continue;
+            if (!types[t]->AddObstacle(o.def, o.refs[t]) && types[t]->IsFull()) return false;
+        }
+        return true;
     }
 
     void Uncarve(ObstacleRefs& refs) {

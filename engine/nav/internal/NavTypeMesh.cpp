@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace engine::navinternal {
@@ -19,6 +20,7 @@ constexpr int MAX_QUERY_NODES = 4096;
 // so 8 requests between drains can never overflow either queue.
 constexpr int REQUESTS_PER_BATCH = 8;
 constexpr int POLY_REF_BITS = 22;  // 32-bit refs keep 10 bits of salt
+constexpr int MAX_OBSTACLE_PIECES = 65535;  // dtObstacleRef keeps 16 bits of index
 
 int Ilog2(unsigned int v) {
     int r = 0;
@@ -78,6 +80,33 @@ bool NavTypeMesh::Build(const NavGeometry& geometry, const NavAreaTable& table, 
         platform::Log::Error(label + error);
         return false;
     }
+    _grid = grid;
+    return true;
+}
+
+bool NavTypeMesh::GrowObstacles() {
+    if (!_cache || _maxObstacles >= MAX_OBSTACLE_PIECES) {
+        if (!_saidFull) {
+            platform::Log::Warning("nav: agent type '" + _settings.name + "' is out of obstacle slots (" +
+                                   std::to_string(_maxObstacles) + " pieces); further obstacles do not carve");
+        }
+        _saidFull = true;
+        return false;
+    }
+    NavLayerBlobs layers;
+    for (int i = 0; i < _cache->getTileCount(); ++i) {
+        const dtCompressedTile* tile = _cache->getTile(i);
+        if (!tile || !tile->header || !tile->data) continue;
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(tile->dataSize), DT_ALLOC_PERM));
+        if (!copy) return false;
+        std::memcpy(copy, tile->data, static_cast<size_t>(tile->dataSize));
+        layers.Add({copy, tile->dataSize});
+    }
+    std::string error;
+    if (!CreateMesh(_grid, layers, std::min(2 * _maxObstacles, MAX_OBSTACLE_PIECES), error)) {
+        platform::Log::Error("nav: agent type '" + _settings.name + "': " + error);
+        return false;
+    }
     return true;
 }
 
@@ -108,7 +137,7 @@ bool NavTypeMesh::CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int
     tcp.walkableClimb = _settings.maxClimb;
     tcp.maxSimplificationError = _settings.maxEdgeError;
     tcp.maxTiles = static_cast<int>(maxTiles);
-    tcp.maxObstacles = std::clamp(maxObstacles, 1, 65535);
+    tcp.maxObstacles = std::clamp(maxObstacles, 1, MAX_OBSTACLE_PIECES);
     _meshProcess.SetHeightShift(0.5f * grid.ch);
     if (dtStatusFailed(cache->init(&tcp, &_allocator, &_compressor, &_meshProcess))) {
         error = "could not set up the tile cache";
@@ -148,6 +177,8 @@ bool NavTypeMesh::CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int
     _mesh = std::move(mesh);
     _cache = std::move(cache);
     _tileWorldSize = grid.tileWorld;
+    _maxObstacles = tcp.maxObstacles;
+    _full = false;
     _queuedRequests = 0;
     _dirty = false;
     ++_version;
@@ -239,7 +270,7 @@ bool NavTypeMesh::AddPiece(NavObstacleShape shape, Vector3 center, Vector3 halfE
             return true;
         }
         if (dtStatusDetail(status, DT_OUT_OF_MEMORY)) {
-            platform::Log::Warning("nav: agent type '" + _settings.name + "' is out of obstacle slots");
+            _full = true;
             return false;
         }
         _queuedRequests = REQUESTS_PER_BATCH;  // queue full: drain and try once more

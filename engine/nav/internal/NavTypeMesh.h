@@ -43,8 +43,14 @@ public:
     NavMeshStats Stats() const;
 
     // Queues the obstacle (widened by this type's radius, split to fit the cache's tile limit);
-    // the refs of its pieces go to `refs`. False when the cache is out of obstacle slots.
+    // the refs of its pieces go to `refs`. False when it could not be added (IsFull says when
+    // that was for want of slots).
     bool AddObstacle(const NavObstacleDef& def, std::vector<dtObstacleRef>& refs);
+    bool IsFull() const { return _full; }
+    // Rebuilds the cache and mesh from the baked tiles with room for twice the obstacle pieces,
+    // without any obstacle: every ref into the old cache is void and all must be carved again.
+    // False (said once) when the cache is already as large as Detour allows.
+    bool GrowObstacles();
     void RemoveObstacle(const std::vector<dtObstacleRef>& refs);
     // Rebuilds every tile touched by queued obstacle changes; true when any tile changed.
     bool Flush();
@@ -78,6 +84,10 @@ private:
     std::unique_ptr<dtTileCache, DtCacheDeleter> _cache;
     std::unique_ptr<dtNavMesh, DtMeshDeleter> _mesh;
     std::unique_ptr<dtNavMeshQuery, DtQueryDeleter> _query;
+    NavTileGrid _grid;
+    int _maxObstacles = 0;
+    bool _full = false;
+    bool _saidFull = false;
     float _tileWorldSize = 0.0f;
     int _queuedRequests = 0;
     bool _dirty = false;
