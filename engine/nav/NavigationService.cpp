@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +40,9 @@ void JoinBounds(NavAgentTypeSettings& into, const NavAgentTypeSettings& other) {
 
 NavigationService::NavigationService(Runtime& runtime)
     : _runtime(runtime), _world(std::make_unique<NavigationWorld>()) {
+    if (const platform::Platform* platform = runtime.Options().platform) {
+        _bakeCache.SetFolder(platform->Folder().Root() / "navigation");
+    }
     runtime.Scenes().AddChangeListener([this] {
         if (_dirty) Rebake();
     });
@@ -80,7 +84,7 @@ bool NavigationService::Rebake() {
         Reset();
         return false;
     }
-    return _world->Bake(geometry, settings);
+    return _world->Bake(geometry, settings, &_bakeCache);
 }
 
 NavBakeSettings NavigationService::BakeSettings() const {

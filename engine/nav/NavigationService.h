@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nav/NavBakeCache.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/runtime/RuntimeService.h"
 
@@ -61,6 +62,8 @@ private:
 
     Runtime& _runtime;
     std::unique_ptr<NavigationWorld> _world;
+    // Bakes of the scenes seen, in memory and in the data folder, so a return to one is quick.
+    NavBakeCache _bakeCache;
     std::vector<NavMeshSurface*> _surfaces;
     std::vector<NavMeshArea*> _areas;
     std::vector<NavMeshAgent*> _agents;

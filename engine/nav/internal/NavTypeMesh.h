@@ -5,6 +5,7 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/nav/internal/NavIslands.h"
+#include "engine/nav/internal/NavBakedType.h"
 #include "engine/nav/internal/NavTileBaker.h"
 #include "engine/nav/internal/TileCacheSupport.h"
 
@@ -34,6 +35,11 @@ public:
     // Rasterises the geometry tile by tile (on up to threadCount threads, 0 = one per core) into
     // the cache and builds every tile; logs and returns false on failure.
     bool Build(const NavGeometry& geometry, const NavAreaTable& table, int maxObstacles, int threadCount);
+    // Builds from an earlier bake of the same geometry and settings; logs and returns false when
+    // its tiles do not fit.
+    bool Load(std::shared_ptr<const NavBakedType> baked, int maxObstacles);
+    // The bake this mesh was made from (its tiles before any obstacle).
+    const std::shared_ptr<const NavBakedType>& Baked() const { return _baked; }
 
     const NavAgentTypeSettings& Settings() const { return _settings; }
     dtNavMeshQuery* Query() const { return _query.get(); }
@@ -71,7 +77,9 @@ private:
         void operator()(dtTileCache* p) const;
     };
 
-    bool CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int maxObstacles, std::string& error);
+    // Sets up cache, mesh and query from the bake; builds the mesh tiles (into `built`) when the
+    // bake has none yet.
+    bool CreateMesh(const NavBakedType& baked, int maxObstacles, std::vector<NavBytes>* built, std::string& error);
     bool AddPiece(NavObstacleShape shape, Vector3 center, Vector3 halfExtents, float yRadians, float radius,
                   float height, std::vector<dtObstacleRef>& refs);
     void DrainIfBusy();
@@ -84,7 +92,7 @@ private:
     std::unique_ptr<dtTileCache, DtCacheDeleter> _cache;
     std::unique_ptr<dtNavMesh, DtMeshDeleter> _mesh;
     std::unique_ptr<dtNavMeshQuery, DtQueryDeleter> _query;
-    NavTileGrid _grid;
+    std::shared_ptr<const NavBakedType> _baked;
     int _maxObstacles = 0;
     bool _full = false;
     bool _saidFull = false;
