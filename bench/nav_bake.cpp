@@ -37,7 +37,7 @@ public:
             w.rng.seed(static_cast<std::uint32_t>(1000 + i));
             NavAgentDef def;
             def.position = RandomGoal(w);
-            def.speed = SPEED;
+            def.params.speed = SPEED;
             w.id = _world.AddAgent(def);
             _walkers.push_back(w);
             NewGoal(_walkers.back());

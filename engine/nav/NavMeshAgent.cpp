@@ -14,7 +14,7 @@ constexpr float MOVED_BY_CODE = 1e-3f;
 }  // namespace
 
 NavigationWorld* NavMeshAgent::World() const {
-    NavigationService* service = NavigationService::Find();
+    NavigationService* service = _navigation.Get();
     return service ? &service->World() : nullptr;
 }
 
@@ -100,56 +100,58 @@ int NavMeshAgent::AgentTypeId() const { return NavigationService::AgentTypeId(_a
 
 void NavMeshAgent::SetSpeed(float unitsPerSecond) {
     _speed = unitsPerSecond;
-    if (NavigationWorld* world = World()) world->SetSpeed(_id, unitsPerSecond);
+    PushParams();
 }
 
 void NavMeshAgent::SetAngularSpeed(float degreesPerSecond) {
     _angularSpeed = degreesPerSecond;
-    if (NavigationWorld* world = World()) world->SetAngularSpeed(_id, degreesPerSecond);
+    PushParams();
 }
 
 void NavMeshAgent::SetAcceleration(float unitsPerSecondSquared) {
     _acceleration = unitsPerSecondSquared;
-    if (NavigationWorld* world = World()) world->SetAcceleration(_id, unitsPerSecondSquared);
+    PushParams();
 }
 
 void NavMeshAgent::SetStoppingDistance(float units) {
     _stoppingDistance = units;
-    if (NavigationWorld* world = World()) world->SetStoppingDistance(_id, units);
+    PushParams();
 }
 
 void NavMeshAgent::SetBaseOffset(float units) {
     _baseOffset = units;
-    if (NavigationWorld* world = World()) world->SetBaseOffset(_id, units);
+    PushParams();
 }
 
 void NavMeshAgent::SetAutoBraking(bool autoBraking) {
     _autoBraking = autoBraking;
-    if (NavigationWorld* world = World()) world->SetAutoBraking(_id, autoBraking);
+    PushParams();
 }
 
 void NavMeshAgent::SetAreaMask(std::uint32_t areaMask) {
     _areaMask = areaMask;
-    if (NavigationWorld* world = World()) world->SetAreaMask(_id, areaMask);
+    PushParams();
+}
+
+NavAgentParams NavMeshAgent::Params() const {
+    return {_speed, _angularSpeed, _acceleration, _stoppingDistance, _baseOffset, _autoBraking, _areaMask.bits};
+}
+
+void NavMeshAgent::PushParams() {
+    if (NavigationWorld* world = World()) world->SetParams(_id, Params());
 }
 
 NavAgentDef NavMeshAgent::Def() const {
     NavAgentDef def;
     def.type = _agentType;
     def.position = GetTransform().Position();
-    def.speed = _speed;
-    def.angularSpeed = _angularSpeed;
-    def.acceleration = _acceleration;
-    def.stoppingDistance = _stoppingDistance;
-    def.baseOffset = _baseOffset;
-    def.autoBraking = _autoBraking;
-    def.areaMask = _areaMask.bits;
+    def.params = Params();
     def.yaw = GetTransform().EulerAngles().y;
     return def;
 }
 
 void NavMeshAgent::OnEnable() {
-    NavigationService* service = NavigationService::Find();
+    NavigationService* service = _navigation.Get();
     if (!service) return;
     Recreate();
     service->AddAgent(*this);
@@ -158,7 +160,7 @@ void NavMeshAgent::OnEnable() {
 // Off the mesh altogether while disabled: a disabled agent keeps no path, and no id that could
 // outlive the world it came from.
 void NavMeshAgent::OnDisable() {
-    if (NavigationService* service = NavigationService::Find()) {
+    if (NavigationService* service = _navigation.Get()) {
         service->World().RemoveAgent(_id);
         service->RemoveAgent(*this);
     }

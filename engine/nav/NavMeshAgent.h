@@ -5,10 +5,13 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/object/Component.h"
 #include "engine/physics/PhysicsGroupOwner.h"
+#include "engine/runtime/CachedService.h"
 
 #include <string>
 
 namespace engine {
+
+class NavigationService;
 
 // Walks its object over the navigation mesh. Every frame, before physics, the agent moves and its
 // position (and facing, while it turns) is written to the transform; a transform moved by code
@@ -83,6 +86,9 @@ private:
     friend class NavigationService;
 
     NavigationWorld* World() const;
+    NavAgentParams Params() const;
+    // Hands the fields to the agent after one of them changed.
+    void PushParams();
     NavAgentDef Def() const;
     // Puts a new agent into the current world where the transform is.
     void Recreate();
@@ -105,6 +111,8 @@ private:
     Vector3 _writtenPosition;
     float _writtenYaw = 0.0f;
     int _serviceSlot = -1;  // index in the service's list of enabled agents
+
+    CachedService<NavigationService> _navigation;
 };
 
 }  // namespace engine

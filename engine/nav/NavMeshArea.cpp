@@ -21,11 +21,11 @@ std::optional<NavAreaVolume> NavMeshArea::Volume() const {
 }
 
 void NavMeshArea::OnEnable() {
-    if (NavigationService* service = NavigationService::Find()) service->AddArea(*this);
+    if (NavigationService* service = _navigation.Get()) service->AddArea(*this);
 }
 
 void NavMeshArea::OnDisable() {
-    if (NavigationService* service = NavigationService::Find()) service->RemoveArea(*this);
+    if (NavigationService* service = _navigation.Get()) service->RemoveArea(*this);
 }
 
 BW_REGISTER_TYPE(NavMeshArea)

@@ -3,11 +3,14 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/object/Component.h"
+#include "engine/runtime/CachedService.h"
 
 #include <optional>
 #include <string>
 
 namespace engine {
+
+class NavigationService;
 
 // A box in this object's frame that marks the walkable surface inside it with a named area
 // ("House", "Not Walkable") in the next bake. Later volumes win where they overlap.
@@ -34,6 +37,8 @@ private:
     std::string _area = "Walkable";
     Vector3 _center;
     Vector3 _size = Vector3::One();
+
+    CachedService<NavigationService> _navigation;
 };
 
 }  // namespace engine

@@ -10,12 +10,12 @@ namespace {
 
 constexpr float TURN_DEGREES = 1.0f;  // a smaller turn keeps the old carving
 
-NavigationWorld* World() {
-    NavigationService* service = NavigationService::Find();
+}  // namespace
+
+NavigationWorld* NavMeshObstacle::World() const {
+    NavigationService* service = _navigation.Get();
     return service ? &service->World() : nullptr;
 }
-
-}  // namespace
 
 void NavMeshObstacle::SetShape(NavObstacleShape shape) {
     _shape = shape;
@@ -77,14 +77,14 @@ void NavMeshObstacle::Follow() {
 }
 
 void NavMeshObstacle::OnEnable() {
-    NavigationService* service = NavigationService::Find();
+    NavigationService* service = _navigation.Get();
     if (!service) return;
     Recreate();
     service->AddObstacle(*this);
 }
 
 void NavMeshObstacle::OnDisable() {
-    if (NavigationService* service = NavigationService::Find()) {
+    if (NavigationService* service = _navigation.Get()) {
         service->World().RemoveObstacle(_id);
         service->RemoveObstacle(*this);
     }

@@ -3,8 +3,11 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/object/Component.h"
+#include "engine/runtime/CachedService.h"
 
 namespace engine {
+
+class NavigationService;
 
 // Carves a box or an upright cylinder out of the navigation mesh while the component is enabled
 // (a closed door, a placed bed). Sizes are in the object's frame and scale with it; a box turns
@@ -40,6 +43,7 @@ public:
 private:
     friend class NavigationService;
 
+    NavigationWorld* World() const;
     NavObstacleDef Def() const;
     // Carves again when the object moved past the threshold or turned.
     void Follow();
@@ -57,6 +61,8 @@ private:
     NavObstacleId _id;
     Vector3 _carvedPosition;
     Quaternion _carvedRotation;
+
+    CachedService<NavigationService> _navigation;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ void NavMeshSurface::SetBounds(Vector3 center, Vector3 size) {
 }
 
 void NavMeshSurface::BuildNavMesh() {
-    if (NavigationService* service = NavigationService::Find()) service->Rebake();
+    if (NavigationService* service = _navigation.Get()) service->Rebake();
 }
 
 std::optional<NavAgentTypeSettings> NavMeshSurface::TypeSettings() const {
@@ -71,11 +71,11 @@ bool NavMeshSurface::Includes(const Collider& collider) const {
 }
 
 void NavMeshSurface::OnEnable() {
-    if (NavigationService* service = NavigationService::Find()) service->AddSurface(*this);
+    if (NavigationService* service = _navigation.Get()) service->AddSurface(*this);
 }
 
 void NavMeshSurface::OnDisable() {
-    if (NavigationService* service = NavigationService::Find()) service->RemoveSurface(*this);
+    if (NavigationService* service = _navigation.Get()) service->RemoveSurface(*this);
 }
 
 BW_REGISTER_TYPE(NavMeshSurface)

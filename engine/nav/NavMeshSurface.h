@@ -4,11 +4,14 @@
 #include "engine/nav/NavBakeSettings.h"
 #include "engine/object/Component.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/runtime/CachedService.h"
 
 #include <optional>
 #include <string>
 
 namespace engine {
+
+class NavigationService;
 
 class Collider;
 
@@ -64,6 +67,8 @@ private:
     int _tileSize = 0;           // cells
     Vector3 _boundsCenter;       // local; a zero size bakes everything the surface holds
     Vector3 _boundsSize;
+
+    CachedService<NavigationService> _navigation;
 };
 
 }  // namespace engine

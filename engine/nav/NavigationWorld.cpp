@@ -34,6 +34,16 @@ void ToFloats(Vector3 v, float* p) {
 Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
 float NonNegative(float v) { return v >= 0.0f ? v : 0.0f; }  // NaN becomes 0 too
 
+// A base offset that is not finite keeps the one the agent had.
+NavAgentParams Sanitized(NavAgentParams params, float previousOffset) {
+    params.speed = NonNegative(params.speed);
+    params.angularSpeed = NonNegative(params.angularSpeed);
+    params.acceleration = NonNegative(params.acceleration);
+    params.stoppingDistance = NonNegative(params.stoppingDistance);
+    if (!std::isfinite(params.baseOffset)) params.baseOffset = previousOffset;
+    return params;
+}
+
 // Per agent type, one tile-cache ref per piece of an obstacle.
 using ObstacleRefs = std::vector<std::vector<dtObstacleRef>>;
 
@@ -98,7 +108,7 @@ struct NavigationWorld::Impl {
     Obstacle* Get(NavObstacleId id) { return obstacles.FindChecked(id); }
     const Obstacle* Get(NavObstacleId id) const { return obstacles.FindChecked(id); }
 
-    void SetupFilter(NavAgent& a) const { mapping->SetupFilter(a.filter, a.areaMask, areas); }
+    void SetupFilter(NavAgent& a) const { mapping->SetupFilter(a.filter, a.params.areaMask, areas); }
     dtQueryFilter MakeFilter(std::uint32_t areaMask) const {
         dtQueryFilter filter;
         mapping->SetupFilter(filter, areaMask, areas);
@@ -372,15 +382,9 @@ NavAgentId NavigationWorld::AddAgent(const NavAgentDef& def) {
     NavAgent& a = *w.agents.Find(id);
     a.type = def.type;
     a.typeIndex = typeIndex;
-    a.speed = NonNegative(def.speed);
-    a.angularSpeed = NonNegative(def.angularSpeed);
-    a.acceleration = NonNegative(def.acceleration);
-    a.stoppingDistance = NonNegative(def.stoppingDistance);
-    a.baseOffset = std::isfinite(def.baseOffset) ? def.baseOffset : 0.0f;
-    a.autoBraking = def.autoBraking;
-    a.areaMask = def.areaMask;
+    a.params = Sanitized(def.params, 0.0f);
     a.yaw = Mathf::Repeat(std::isfinite(def.yaw) ? def.yaw : 0.0f, 360.0f);
-    a.meshPos = def.position - Vector3::Up() * a.baseOffset;
+    a.meshPos = def.position - Vector3::Up() * a.params.baseOffset;
     w.SetupFilter(a);
     if (NavTypeMesh* mesh = w.TypeOf(a)) w.motor.Place(a, *mesh, a.meshPos);
     return id;
@@ -410,7 +414,7 @@ bool NavigationWorld::SetDestination(NavAgentId id, Vector3 target) {
 Vector3 NavigationWorld::Destination(NavAgentId id) const {
     const NavAgent* a = _impl->Get(id);
     if (!a) return {};
-    return a->hasDestination ? a->destination + Vector3::Up() * a->baseOffset : Position(id);
+    return a->hasDestination ? a->destination + Vector3::Up() * a->params.baseOffset : Position(id);
 }
 
 void NavigationWorld::ResetPath(NavAgentId id) {
@@ -457,7 +461,7 @@ bool NavigationWorld::HasArrived(NavAgentId id) const {
     if (!a || a->pathPending) return false;
     if (!a->hasDestination) return true;  // idle: nowhere to go
     if (!a->hasPath) return false;        // the plan failed: PathStatus says Invalid
-    return RemainingDistance(id) <= a->stoppingDistance + 1e-3f;
+    return RemainingDistance(id) <= a->params.stoppingDistance + 1e-3f;
 }
 
 std::vector<Vector3> NavigationWorld::PathCorners(NavAgentId id) const {
@@ -470,7 +474,7 @@ std::vector<Vector3> NavigationWorld::PathCorners(NavAgentId id) const {
 
 Vector3 NavigationWorld::Position(NavAgentId id) const {
     const NavAgent* a = _impl->Get(id);
-    return a ? a->meshPos + Vector3::Up() * a->baseOffset : Vector3{};
+    return a ? a->meshPos + Vector3::Up() * a->params.baseOffset : Vector3{};
 }
 
 Vector3 NavigationWorld::Velocity(NavAgentId id) const {
@@ -494,7 +498,7 @@ bool NavigationWorld::Warp(NavAgentId id, Vector3 position) {
     if (!a) return false;
     const bool hadDestination = a->hasDestination;
     a->hasDestination = false;  // a teleport starts afresh
-    if (!_impl->motor.Place(*a, *mesh, position - Vector3::Up() * a->baseOffset)) {
+    if (!_impl->motor.Place(*a, *mesh, position - Vector3::Up() * a->params.baseOffset)) {
         a->hasDestination = hadDestination;
         return false;
     }
@@ -554,61 +558,20 @@ bool NavigationWorld::IsStopped(NavAgentId id) const {
     return a && a->stopped;
 }
 
-void NavigationWorld::SetSpeed(NavAgentId id, float v) {
-    if (NavAgent* a = _impl->Get(id)) a->speed = NonNegative(v);
-}
-float NavigationWorld::Speed(NavAgentId id) const {
-    const NavAgent* a = _impl->Get(id);
-    return a ? a->speed : 0.0f;
-}
-void NavigationWorld::SetAngularSpeed(NavAgentId id, float v) {
-    if (NavAgent* a = _impl->Get(id)) a->angularSpeed = NonNegative(v);
-}
-float NavigationWorld::AngularSpeed(NavAgentId id) const {
-    const NavAgent* a = _impl->Get(id);
-    return a ? a->angularSpeed : 0.0f;
-}
-void NavigationWorld::SetAcceleration(NavAgentId id, float v) {
-    if (NavAgent* a = _impl->Get(id)) a->acceleration = NonNegative(v);
-}
-float NavigationWorld::Acceleration(NavAgentId id) const {
-    const NavAgent* a = _impl->Get(id);
-    return a ? a->acceleration : 0.0f;
-}
-void NavigationWorld::SetStoppingDistance(NavAgentId id, float v) {
-    if (NavAgent* a = _impl->Get(id)) a->stoppingDistance = NonNegative(v);
-}
-float NavigationWorld::StoppingDistance(NavAgentId id) const {
-    const NavAgent* a = _impl->Get(id);
-    return a ? a->stoppingDistance : 0.0f;
-}
-void NavigationWorld::SetBaseOffset(NavAgentId id, float v) {
-    if (NavAgent* a = _impl->Get(id); a && std::isfinite(v)) a->baseOffset = v;
-}
-float NavigationWorld::BaseOffset(NavAgentId id) const {
-    const NavAgent* a = _impl->Get(id);
-    return a ? a->baseOffset : 0.0f;
-}
-void NavigationWorld::SetAutoBraking(NavAgentId id, bool v) {
-    if (NavAgent* a = _impl->Get(id)) a->autoBraking = v;
-}
-bool NavigationWorld::AutoBraking(NavAgentId id) const {
-    const NavAgent* a = _impl->Get(id);
-    return a && a->autoBraking;
-}
-
-void NavigationWorld::SetAreaMask(NavAgentId id, std::uint32_t areaMask) {
+void NavigationWorld::SetParams(NavAgentId id, const NavAgentParams& params) {
     NavAgent* a = _impl->Get(id);
-    if (!a || a->areaMask == areaMask) return;
-    a->areaMask = areaMask;
+    if (!a) return;
+    const bool newMask = a->params.areaMask != params.areaMask;
+    a->params = Sanitized(params, a->params.baseOffset);
+    if (!newMask) return;
     _impl->SetupFilter(*a);
     a->meshVersion = 0;  // re-check the agent's polygons against the new filter
     if (a->hasDestination) a->pathPending = true;
 }
 
-std::uint32_t NavigationWorld::AgentAreaMask(NavAgentId id) const {
+NavAgentParams NavigationWorld::Params(NavAgentId id) const {
     const NavAgent* a = _impl->Get(id);
-    return a ? a->areaMask : 0u;
+    return a ? a->params : NavAgentParams{};
 }
 
 std::string_view NavigationWorld::AgentType(NavAgentId id) const {

@@ -47,10 +47,10 @@ struct NavRaycastHit {
     float distance = 0.0f;  // units walked before the edge
 };
 
-// An agent as it is created. Parameters can be changed later one by one.
-struct NavAgentDef {
-    std::string type = "Humanoid";
-    Vector3 position;               // owner position; snapped onto the mesh within the type's snapDistance
+// How an agent walks; all of it can be changed while it walks. Negative speeds, acceleration and
+// stopping distance (and NaN) read as 0; a base offset that is not finite keeps the previous one
+// (0 for a new agent).
+struct NavAgentParams {
     float speed = 3.5f;             // units per second
     float angularSpeed = 120.0f;    // degrees per second the facing turns towards the velocity
     float acceleration = 8.0f;      // units per second squared, speeding up and braking (0: instant)
@@ -58,6 +58,15 @@ struct NavAgentDef {
     float baseOffset = 0.0f;        // units the owner sits above the mesh point
     bool autoBraking = true;        // slow down so as to stop at the end
     std::uint32_t areaMask = NAV_ALL_AREAS;
+
+    bool operator==(const NavAgentParams&) const = default;
+};
+
+// An agent as it is created.
+struct NavAgentDef {
+    std::string type = "Humanoid";
+    Vector3 position;  // owner position; snapped onto the mesh within the type's snapDistance
+    NavAgentParams params;
     float yaw = 0.0f;  // degrees, initial facing about y
 };
 
@@ -174,21 +183,9 @@ public:
     void SetStopped(NavAgentId id, bool stopped);
     bool IsStopped(NavAgentId id) const;
 
-    void SetSpeed(NavAgentId id, float unitsPerSecond);
-    float Speed(NavAgentId id) const;
-    void SetAngularSpeed(NavAgentId id, float degreesPerSecond);
-    float AngularSpeed(NavAgentId id) const;
-    void SetAcceleration(NavAgentId id, float unitsPerSecondSquared);
-    float Acceleration(NavAgentId id) const;
-    void SetStoppingDistance(NavAgentId id, float units);
-    float StoppingDistance(NavAgentId id) const;
-    void SetBaseOffset(NavAgentId id, float units);
-    float BaseOffset(NavAgentId id) const;
-    void SetAutoBraking(NavAgentId id, bool autoBraking);
-    bool AutoBraking(NavAgentId id) const;
-    // Areas the agent may walk; a changed mask re-plans the current destination.
-    void SetAreaMask(NavAgentId id, std::uint32_t areaMask);
-    std::uint32_t AgentAreaMask(NavAgentId id) const;
+    // A changed area mask re-plans the current destination. Without an agent Params reads the defaults.
+    void SetParams(NavAgentId id, const NavAgentParams& params);
+    NavAgentParams Params(NavAgentId id) const;
     std::string_view AgentType(NavAgentId id) const;
 
     // --- Carving obstacles --------------------------------------------------------------------

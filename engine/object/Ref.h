@@ -8,7 +8,8 @@
 namespace engine {
 
 // A weak handle to an object of type T. It reads as empty once the object is deleted, so holding
-// one across frames is always safe; check Get() before use.
+// one across frames is always safe; check Get() before use. It is only ever made from a T (or from
+// a Ref to something derived from T), so the object behind a live handle is always a T.
 template <class T>
 class Ref {
 public:
@@ -19,7 +20,7 @@ public:
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return dynamic_cast<T*>(FindObject(_handle)); }
+    T* Get() const { return static_cast<T*>(FindObject(_handle)); }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     Handle GetHandle() const { return _handle; }

@@ -8,7 +8,7 @@ namespace engine {
 
 void Collider::SetIsTrigger(bool isTrigger) {
     _isTrigger = isTrigger;
-    if (PhysicsService* service = PhysicsService::Find()) {
+    if (PhysicsService* service = _physics.Get()) {
         service->World().SetTrigger(_body, isTrigger);
         // The rigid body may now simulate another of its colliders.
         service->RefreshBodies(Owner());
@@ -22,19 +22,19 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsService* service = PhysicsService::Find()) service->AttachCollider(*this);
+    if (PhysicsService* service = _physics.Get()) service->AttachCollider(*this);
 }
 
 void Collider::OnDisable() {
-    if (PhysicsService* service = PhysicsService::Find()) service->DetachCollider(*this);
+    if (PhysicsService* service = _physics.Get()) service->DetachCollider(*this);
 }
 
 void Collider::OnDestroy() {
-    if (PhysicsService* service = PhysicsService::Find()) service->RemoveCollider(*this);
+    if (PhysicsService* service = _physics.Get()) service->RemoveCollider(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (PhysicsService* service = PhysicsService::Find()) service->RebuildShape(*this);
+    if (PhysicsService* service = _physics.Get()) service->RebuildShape(*this);
 }
 
 BW_REGISTER_TYPE(Collider)

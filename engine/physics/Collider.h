@@ -3,8 +3,11 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/Component.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/runtime/CachedService.h"
 
 namespace engine {
+
+class PhysicsService;
 
 class Rigidbody;
 
@@ -51,6 +54,8 @@ private:
     const Transform* _syncedParent = nullptr;
     bool _drivesRigidbody = false;  // simulated: its pose is written back to the transform
     int _serviceSlot = -1;          // index in the service's list of enabled colliders
+
+    CachedService<PhysicsService> _physics;
 };
 
 }  // namespace engine

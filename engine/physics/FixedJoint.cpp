@@ -25,7 +25,7 @@ void FixedJoint::SetAutoConfigureConnectedAnchor(bool automatic) {
 }
 
 bool FixedJoint::IsConnected() const {
-    const PhysicsService* service = PhysicsService::Find();
+    const PhysicsService* service = _physics.Get();
     return service && service->World().IsValid(_joint);
 }
 
@@ -36,12 +36,13 @@ void FixedJoint::OnDisable() { Disconnect(); }
 void FixedJoint::Connect() {
     _wantsConnected = !_connectedBody.GetHandle().IsNull();
     _made = false;
-    if (PhysicsService* service = PhysicsService::Find()) service->AddJoint(*this);
+    if (PhysicsService* service = _physics.Get()) service->AddJoint(*this);
 }
 
 void FixedJoint::Disconnect() {
-    if (PhysicsService* service = PhysicsService::Find()) {
-        service->World().DestroyJoint(_joint);
+    if (PhysicsService* service = _physics.Get()) {
+        // The world drops a joint with either of its bodies, so ours may be gone already.
+        if (service->World().IsValid(_joint)) service->World().DestroyJoint(_joint);
         service->RemoveJoint(*this);
     }
     _joint = {};

@@ -5,8 +5,11 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/CachedService.h"
 
 namespace engine {
+
+class PhysicsService;
 
 namespace physics {
 class PhysicsWorld;
@@ -57,6 +60,8 @@ private:
     bool _wantsConnected = false;  // names a body, so a missing one means waiting, not the world
     physics::JointId _joint;
     bool _made = false;
+
+    CachedService<PhysicsService> _physics;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ PhysicsService* Synced() {
     return service;
 }
 
-std::optional<RaycastHit> HitOf(const PhysicsService& service, const physics::RaycastHit& found) {
+std::optional<RaycastHit> HitOf(const PhysicsService& service, const physics::RayHit& found) {
     Collider* collider = service.ColliderOf(found.body);
     if (!collider) return std::nullopt;
     return RaycastHit{collider, &collider->Owner(), collider->AttachedRigidbody(), found.point, found.normal,
@@ -44,7 +44,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     std::vector<RaycastHit> hits;
     const PhysicsService* service = Synced();
     if (!service) return hits;
-    for (const physics::RaycastHit& found :
+    for (const physics::RayHit& found :
          service->World().RaycastAll(origin, direction, maxDistance, layerMask.value, includeTriggers)) {
         if (auto hit = HitOf(*service, found)) hits.push_back(*hit);
     }

@@ -7,12 +7,12 @@ namespace engine {
 
 void PhysicsGroupOwner::ClaimGroup(GameObject& object) {
     _holdsGroup = true;
-    if (PhysicsService* service = PhysicsService::Find()) service->RefreshBodies(object);
+    if (PhysicsService* service = _physics.Get()) service->RefreshBodies(object);
 }
 
 void PhysicsGroupOwner::ReleaseGroup(GameObject& object) {
     _holdsGroup = false;
-    if (PhysicsService* service = PhysicsService::Find()) service->RefreshBodies(object);
+    if (PhysicsService* service = _physics.Get()) service->RefreshBodies(object);
 }
 
 GameObject* FindGroupOwner(const GameObject& object) {

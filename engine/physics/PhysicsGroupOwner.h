@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/runtime/CachedService.h"
+
 namespace engine {
 
 class GameObject;
+class PhysicsService;
 
 // A component that moves its object and the children below it as one thing (a rigid body, a
 // navigation agent). The colliders in that subtree share one physics group, so they never touch or
@@ -18,6 +21,8 @@ protected:
     // Owners call these from Awake and OnDestroy; the colliders below the object are regrouped.
     void ClaimGroup(GameObject& object);
     void ReleaseGroup(GameObject& object);
+
+    CachedService<PhysicsService> _physics;
 
 private:
     bool _holdsGroup = false;

@@ -17,10 +17,7 @@ using physics::BodyId;
 using physics::PhysicsEvent;
 using physics::PhysicsEventType;
 
-uint64_t UserOf(const Collider& collider) {
-    const Handle h = collider.GetHandle();
-    return (uint64_t{h.generation} << 32) | h.index;
-}
+uint64_t UserOf(const Collider& collider) { return collider.GetHandle().Packed(); }
 
 bool IsTrigger(PhysicsEventType type) {
     return type == PhysicsEventType::TriggerEnter || type == PhysicsEventType::TriggerExit;
@@ -246,8 +243,7 @@ void PhysicsService::RemoveJoint(FixedJoint& joint) { std::erase(_pendingJoints,
 Collider* PhysicsService::ColliderOf(BodyId body) const { return ColliderOfUser(_world.UserValue(body), body); }
 
 Collider* PhysicsService::ColliderOfUser(uint64_t user, BodyId body) const {
-    const Handle handle{static_cast<uint32_t>(user & 0xffffffffu), static_cast<uint32_t>(user >> 32)};
-    auto* collider = dynamic_cast<Collider*>(FindObject(handle));
+    auto* collider = dynamic_cast<Collider*>(FindObject(Handle::FromPacked(user)));
     return collider && collider->_body == body ? collider : nullptr;
 }
 

@@ -114,7 +114,9 @@ struct PhysicsEvent {
     Vector3 relativeVelocity;  // collisions: velocity of a minus velocity of b, before the step, m/s
 };
 
-struct RaycastHit {
+// A ray's hit on a body as the world sees it; game code reads RaycastHit (Physics.h), which names
+// the collider behind the body.
+struct RayHit {
     BodyId body;
     uint64_t userValue = 0;
     Vector3 point;     // world

@@ -118,10 +118,10 @@ public:
     // --- Queries (see the state after the last Step and every change since) ---------------------
     // The nearest hit within maxDistance (metres) on the layers in layerMask. A body the ray starts
     // inside is not hit; disabled bodies and bodies that detect no collisions are never hit.
-    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
+    std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
                                       uint32_t layerMask = ALL_LAYERS, bool includeTriggers = true) const;
     // Every body hit (once each, at its nearest point), nearest first.
-    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
+    std::vector<RayHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
                                        uint32_t layerMask = ALL_LAYERS, bool includeTriggers = true) const;
     // Bodies whose shape overlaps the volume (touching counts), in id order.
     std::vector<BodyId> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::Identity(),

@@ -4,14 +4,11 @@
 #include "engine/physics/PhysicsService.h"
 
 namespace engine {
-namespace {
 
-physics::PhysicsWorld* World() {
-    PhysicsService* service = PhysicsService::Find();
+physics::PhysicsWorld* Rigidbody::World() const {
+    PhysicsService* service = _physics.Get();
     return service ? &service->World() : nullptr;
 }
-
-}  // namespace
 
 void Rigidbody::SetMass(float kg) {
     _mass = kg;
@@ -45,7 +42,7 @@ void Rigidbody::SetAngularDrag(float perSecond) {
 
 void Rigidbody::Apply() {
     if (!HoldsGroup()) return;
-    if (PhysicsService* service = PhysicsService::Find()) service->RefreshBodies(Owner());
+    if (PhysicsService* service = _physics.Get()) service->RefreshBodies(Owner());
 }
 
 Vector3 Rigidbody::Velocity() const {

@@ -6,6 +6,9 @@
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
+namespace physics {
+class PhysicsWorld;
+}
 
 class Collider;
 
@@ -67,6 +70,7 @@ public:
 private:
     // Hands the changed values to the bodies of the colliders it drives.
     void Apply();
+    physics::PhysicsWorld* World() const;
 
     float _mass = 1.0f;
     bool _useGravity = true;

@@ -12,11 +12,11 @@ Camera* Camera::Main() {
 }
 
 void Camera::OnEnable() {
-    if (RenderService* service = RenderService::Current()) service->AddCamera(*this);
+    if (RenderService* service = _render.Get()) service->AddCamera(*this);
 }
 
 void Camera::OnDisable() {
-    if (RenderService* service = RenderService::Current()) service->RemoveCamera(*this);
+    if (RenderService* service = _render.Get()) service->RemoveCamera(*this);
 }
 
 RenderCamera Camera::ToRenderCamera() const {
@@ -27,7 +27,7 @@ RenderCamera Camera::ToRenderCamera() const {
     camera.nearClip = _nearClipPlane;
     camera.farClip = _farClipPlane;
     camera.background = _backgroundColor;
-    if (RenderService* service = RenderService::Current()) {
+    if (RenderService* service = _render.Get()) {
         camera.viewportWidth = service->ScreenWidth();
         camera.viewportHeight = service->ScreenHeight();
     }

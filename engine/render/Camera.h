@@ -5,8 +5,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/render/RenderCamera.h"
+#include "engine/runtime/CachedService.h"
 
 namespace engine {
+
+class RenderService;
 
 template <class C>
 class TypeBuilder;
@@ -49,6 +52,8 @@ private:
     float _nearClipPlane = 0.1f;
     float _farClipPlane = 500.0f;
     Color _backgroundColor{0.55f, 0.75f, 0.95f, 1.0f};
+
+    CachedService<RenderService> _render;
 };
 
 }  // namespace engine

@@ -8,11 +8,11 @@ namespace engine {
 RenderLight Light::ToRenderLight() const { return {GetTransform().Forward(), _color, _intensity}; }
 
 void Light::OnEnable() {
-    if (RenderService* service = RenderService::Current()) service->AddLight(*this);
+    if (RenderService* service = _render.Get()) service->AddLight(*this);
 }
 
 void Light::OnDisable() {
-    if (RenderService* service = RenderService::Current()) service->RemoveLight(*this);
+    if (RenderService* service = _render.Get()) service->RemoveLight(*this);
 }
 
 void Light::Describe(TypeBuilder<Light>& t) {

@@ -2,8 +2,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
+#include "engine/runtime/CachedService.h"
 
 namespace engine {
+
+class RenderService;
 
 struct RenderLight;
 template <class C>
@@ -22,6 +25,8 @@ public:
 private:
     Color _color = Color::White();
     float _intensity = 1.0f;
+
+    CachedService<RenderService> _render;
 };
 
 }  // namespace engine

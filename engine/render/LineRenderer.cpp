@@ -23,11 +23,11 @@ LineStrip LineRenderer::MakeStrip() const {
 }
 
 void LineRenderer::OnEnable() {
-    if (RenderService* service = RenderService::Current()) service->AddLine(*this);
+    if (RenderService* service = _render.Get()) service->AddLine(*this);
 }
 
 void LineRenderer::OnDisable() {
-    if (RenderService* service = RenderService::Current()) service->RemoveLine(*this);
+    if (RenderService* service = _render.Get()) service->RemoveLine(*this);
 }
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {

@@ -3,10 +3,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/runtime/CachedService.h"
 
 #include <vector>
 
 namespace engine {
+
+class RenderService;
 
 struct LineStrip;
 template <class C>
@@ -38,6 +41,8 @@ private:
     float _width = 0.05f;
     Color _color = Color::White();
     bool _useWorldSpace = true;
+
+    CachedService<RenderService> _render;
 };
 
 }  // namespace engine

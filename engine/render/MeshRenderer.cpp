@@ -11,11 +11,11 @@ void MeshRenderer::SetMeshName(std::string mesh) {
 }
 
 void MeshRenderer::OnEnable() {
-    if (RenderService* service = RenderService::Current()) service->AddRenderer(*this);
+    if (RenderService* service = _render.Get()) service->AddRenderer(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    if (RenderService* service = RenderService::Current()) service->RemoveRenderer(*this);
+    if (RenderService* service = _render.Get()) service->RemoveRenderer(*this);
 }
 
 RenderMaterial MeshRenderer::SharedProperties(RenderService& service) const {
@@ -29,7 +29,7 @@ RenderMaterial MeshRenderer::SharedProperties(RenderService& service) const {
 
 RenderMaterial MeshRenderer::CurrentMaterial() {
     if (_ownMaterial) return *_ownMaterial;
-    RenderService* service = RenderService::Current();
+    RenderService* service = _render.Get();
     return service ? SharedProperties(*service) : RenderMaterial{};
 }
 
@@ -44,7 +44,7 @@ bool MeshRenderer::SetColor(std::string_view property, Color value) {
 }
 
 bool MeshRenderer::SetTexture(std::string_view property, const std::string& picture) {
-    RenderService* service = RenderService::Current();
+    RenderService* service = _render.Get();
     if (property != RenderMaterial::BASE_MAP || !service) return false;
     const TextureId texture = service->Texture(picture);
     if (texture == TextureId{} && !picture.empty()) return false;

@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/runtime/CachedService.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ private:
     std::optional<RenderMaterial> _ownMaterial;
     MeshId _meshId;
     bool _meshResolved = false;
+
+    CachedService<RenderService> _render;
 };
 
 }  // namespace engine

@@ -24,13 +24,7 @@ inline constexpr int MAX_CORNERS = 4;
 struct NavAgent {
     std::string type;
     int typeIndex = -1;
-    float speed = 3.5f;
-    float angularSpeed = 120.0f;
-    float acceleration = 8.0f;
-    float stoppingDistance = 0.0f;
-    float baseOffset = 0.0f;
-    bool autoBraking = true;
-    std::uint32_t areaMask = NAV_ALL_AREAS;
+    NavAgentParams params;  // sanitized
     dtQueryFilter filter;
 
     bool enabled = true;

@@ -185,16 +185,16 @@ void NavAgentMotor::Advance(NavAgent& agent, const NavTypeMesh& mesh, float dt) 
     bool halt = agent.stopped;
     float maxStep = INFINITE_DISTANCE;
     if (agent.hasPath && !agent.stopped) {
-        float speedLimit = agent.speed;
+        float speedLimit = agent.params.speed;
         if (agent.remainingKnown) {
-            const float toStop = agent.remaining - agent.stoppingDistance;
+            const float toStop = agent.remaining - agent.params.stoppingDistance;
             if (toStop <= ARRIVE_EPSILON) {
                 halt = true;
             } else {
                 // Brake so that full deceleration ends exactly at the stopping point, and never
                 // step past it.
-                if (agent.autoBraking && agent.acceleration > 0.0f) {
-                    speedLimit = std::min(speedLimit, std::sqrt(2.0f * agent.acceleration * toStop));
+                if (agent.params.autoBraking && agent.params.acceleration > 0.0f) {
+                    speedLimit = std::min(speedLimit, std::sqrt(2.0f * agent.params.acceleration * toStop));
                 }
                 maxStep = toStop;
             }
@@ -209,11 +209,11 @@ void NavAgentMotor::Advance(NavAgent& agent, const NavTypeMesh& mesh, float dt) 
     Vector3 velocity = Flat(agent.velocity);
     if (halt) {
         velocity = Vector3::Zero();
-    } else if (agent.acceleration <= 0.0f) {
+    } else if (agent.params.acceleration <= 0.0f) {
         velocity = desired;
     } else {
         Vector3 change = desired - velocity;
-        const float maxChange = agent.acceleration * dt;
+        const float maxChange = agent.params.acceleration * dt;
         const float len = change.Magnitude();
         if (len > maxChange) change = change * (maxChange / len);
         velocity += change;
@@ -238,7 +238,7 @@ void NavAgentMotor::Advance(NavAgent& agent, const NavTypeMesh& mesh, float dt) 
     if (flatVelocity.SqrMagnitude() > 1e-6f) {
         const float targetYaw = std::atan2(flatVelocity.x, flatVelocity.z) * Mathf::RAD2DEG;
         const float delta = Mathf::DeltaAngle(agent.yaw, targetYaw);
-        const float maxTurn = agent.angularSpeed * dt;
+        const float maxTurn = agent.params.angularSpeed * dt;
         agent.yaw = Mathf::Repeat(agent.yaw + std::clamp(delta, -maxTurn, maxTurn), 360.0f);
     }
 
@@ -248,12 +248,12 @@ void NavAgentMotor::Advance(NavAgent& agent, const NavTypeMesh& mesh, float dt) 
             agent.optimizeTimer = OPTIMIZE_INTERVAL;
             const int next = std::min(1, agent.cornerCount - 1);
             agent.corridor->optimizePathVisibility(
-                &agent.corners[next * 3], mesh.Settings().radius * 30.0f + agent.speed, mesh.Query(), &agent.filter);
+                &agent.corners[next * 3], mesh.Settings().radius * 30.0f + agent.params.speed, mesh.Query(), &agent.filter);
             agent.cornersDirty = true;
         }
     }
     // A path cut short by Detour's limits is continued once the agent nears its end.
-    if (agent.pathTruncated && agent.remainingKnown && agent.remaining < std::max(1.0f, agent.speed)) {
+    if (agent.pathTruncated && agent.remainingKnown && agent.remaining < std::max(1.0f, agent.params.speed)) {
         agent.pathPending = true;
     }
 }

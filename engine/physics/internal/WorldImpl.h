@@ -211,9 +211,9 @@ struct PhysicsWorld::Impl {
     // --- queries (internal/WorldQueries.cpp)
     void RefreshQueryBounds() const;
     bool Visible(const internal::Body& body, uint32_t layerMask, bool includeTriggers) const;
-    std::optional<RaycastHit> RayTestBody(uint32_t slot, Vector3 origin, Vector3 direction, float maxDistance) const;
+    std::optional<RayHit> RayTestBody(uint32_t slot, Vector3 origin, Vector3 direction, float maxDistance) const;
     void Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask, bool includeTriggers,
-                 bool all, std::vector<RaycastHit>& hits) const;
+                 bool all, std::vector<RayHit>& hits) const;
     std::vector<BodyId> Overlap(const internal::WorldShape& query, btCollisionShape& bulletQuery,
                                 const btTransform& queryTransform, uint32_t layerMask, bool includeTriggers) const;
 };

@@ -29,7 +29,7 @@ struct ProxyVisitor : btBroadphaseRayCallback {
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-bool HitLess(const RaycastHit& l, const RaycastHit& r) {
+bool HitLess(const RayHit& l, const RayHit& r) {
     return l.distance != r.distance ? l.distance < r.distance : l.body < r.body;
 }
 
@@ -48,10 +48,10 @@ bool PhysicsWorld::Impl::Visible(const Body& body, uint32_t layerMask, bool incl
     return TakesPart(body) && (layerMask & LayerBit(body.layer)) != 0 && (includeTriggers || !body.trigger);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Impl::RayTestBody(uint32_t slot, Vector3 origin, Vector3 direction,
+std::optional<RayHit> PhysicsWorld::Impl::RayTestBody(uint32_t slot, Vector3 origin, Vector3 direction,
                                                           float maxDistance) const {
     const Body& body = bodies[slot];
-    RaycastHit hit;
+    RayHit hit;
     hit.body = IdOf(slot);
     hit.userValue = body.user;
     if (body.local.kind != ShapeKind::Mesh) {
@@ -76,7 +76,7 @@ std::optional<RaycastHit> PhysicsWorld::Impl::RayTestBody(uint32_t slot, Vector3
 }
 
 void PhysicsWorld::Impl::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
-                                 bool includeTriggers, bool all, std::vector<RaycastHit>& hits) const {
+                                 bool includeTriggers, bool all, std::vector<RayHit>& hits) const {
     hits.clear();
     const Vector3 dir = direction.Normalized();
     const float length = std::min(maxDistance, MAX_RAY_DISTANCE);
@@ -158,17 +158,17 @@ std::vector<BodyId> PhysicsWorld::Impl::Overlap(const WorldShape& query, btColli
 
 // --- PhysicsWorld: queries ------------------------------------------------------------------------
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+std::optional<RayHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 uint32_t layerMask, bool includeTriggers) const {
-    std::vector<RaycastHit> hits;
+    std::vector<RayHit> hits;
     _impl->Raycast(origin, direction, maxDistance, layerMask, includeTriggers, false, hits);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+std::vector<RayHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  uint32_t layerMask, bool includeTriggers) const {
-    std::vector<RaycastHit> hits;
+    std::vector<RayHit> hits;
     _impl->Raycast(origin, direction, maxDistance, layerMask, includeTriggers, true, hits);
     return hits;
 }

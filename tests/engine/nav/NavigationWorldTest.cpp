@@ -33,7 +33,7 @@ protected:
     NavAgentId Spawn(Vector3 at, float speed = 3.5f) {
         NavAgentDef def;
         def.position = at;
-        def.speed = speed;
+        def.params.speed = speed;
         return world.AddAgent(def);
     }
 
@@ -144,7 +144,7 @@ TEST(NavAreas, AreaVolumesMarkTheMeshAndMasksFilterIt) {
     // or is refused when the house is deeper than the snap distance.
     NavAgentDef def;
     def.position = {6, 0, 1};
-    def.areaMask = world.AreaMask("Walkable");
+    def.params.areaMask = world.AreaMask("Walkable");
     const NavAgentId agent = world.AddAgent(def);
     EXPECT_FALSE(world.SetDestination(agent, {6, 0, 6}));
     ASSERT_TRUE(world.SetDestination(agent, {6, 0, 4}));
@@ -228,7 +228,9 @@ TEST_F(NavFloor, AgentWalksAroundTheBlockAndArrives) {
 
 TEST_F(NavFloor, StoppingDistanceEndsTheWalkEarly) {
     const NavAgentId agent = Spawn({-5, 0, 6});
-    world.SetStoppingDistance(agent, 1.5f);
+    NavAgentParams params = world.Params(agent);
+    params.stoppingDistance = 1.5f;
+    world.SetParams(agent, params);
     ASSERT_TRUE(world.SetDestination(agent, {5, 0, 6}));
     WalkUntilArrived(agent);
     EXPECT_TRUE(world.HasArrived(agent));
@@ -237,9 +239,31 @@ TEST_F(NavFloor, StoppingDistanceEndsTheWalkEarly) {
     EXPECT_LE(world.RemainingDistance(agent), 1.5f + 1e-3f);
 }
 
+TEST_F(NavFloor, ParamsOutOfRangeAreMendedAndABadOffsetKeepsTheOldOne) {
+    const NavAgentId agent = Spawn({-5, 0, 6});
+    NavAgentParams params = world.Params(agent);
+    params.baseOffset = 0.5f;
+    world.SetParams(agent, params);
+    params.speed = -1.0f;
+    params.acceleration = std::nanf("");
+    params.stoppingDistance = -2.0f;
+    params.baseOffset = std::numeric_limits<float>::infinity();
+    params.autoBraking = false;
+    world.SetParams(agent, params);
+    const NavAgentParams read = world.Params(agent);
+    EXPECT_EQ(read.speed, 0.0f);
+    EXPECT_EQ(read.acceleration, 0.0f);
+    EXPECT_EQ(read.stoppingDistance, 0.0f);
+    EXPECT_EQ(read.baseOffset, 0.5f);
+    EXPECT_FALSE(read.autoBraking);
+    EXPECT_EQ(world.Params(NavAgentId{}), NavAgentParams{});
+}
+
 TEST_F(NavFloor, AgentFacesWhereItWalksAndReportsVelocity) {
     const NavAgentId agent = Spawn({-5, 0, 6}, 2.0f);
-    world.SetAngularSpeed(agent, 360.0f);
+    NavAgentParams params = world.Params(agent);
+    params.angularSpeed = 360.0f;
+    world.SetParams(agent, params);
     ASSERT_TRUE(world.SetDestination(agent, {5, 0, 6}));
     for (int i = 0; i < 60; ++i) world.Step(DT);
     const Vector3 v = world.Velocity(agent);
@@ -253,7 +277,9 @@ TEST_F(NavFloor, AgentFacesWhereItWalksAndReportsVelocity) {
 
 TEST_F(NavFloor, AccelerationLimitsTheStart) {
     const NavAgentId agent = Spawn({-5, 0, 6}, 4.0f);
-    world.SetAcceleration(agent, 2.0f);
+    NavAgentParams params = world.Params(agent);
+    params.acceleration = 2.0f;
+    world.SetParams(agent, params);
     ASSERT_TRUE(world.SetDestination(agent, {5, 0, 6}));
     for (int i = 0; i < 30; ++i) world.Step(DT);  // half a second
     EXPECT_NEAR(world.Velocity(agent).Magnitude(), 1.0f, 0.1f);
@@ -333,7 +359,9 @@ TEST_F(NavFloor, WarpTeleportsOntoTheMesh) {
     EXPECT_FALSE(world.Warp(agent, {100, 0, 100}));
     EXPECT_NEAR(world.Position(agent).x, 3.0f, 1e-3f);
 
-    world.SetBaseOffset(agent, 0.9f);
+    NavAgentParams params = world.Params(agent);
+    params.baseOffset = 0.9f;
+    world.SetParams(agent, params);
     ASSERT_TRUE(world.Warp(agent, {2, 0.9f, 2}));
     EXPECT_NEAR(world.Position(agent).y, 0.9f, 1e-3f);
 }
@@ -504,7 +532,7 @@ TEST_F(NavFloor, NullIdsAreQuiet) {
     EXPECT_FALSE(world.SetDestination(none, {0, 0, 5}));
     world.Move(none, {1, 0, 0});
     world.Stop(none);
-    world.SetSpeed(none, 3);
+    world.SetParams(none, {});
     world.SetEnabled(none, false);
     world.RemoveAgent(none);
     EXPECT_FALSE(world.Warp(none, {0, 0, 5}));
@@ -528,7 +556,7 @@ TEST_F(NavFloor, RemovedThingsAreGoneAndTheirSlotsComeBackUnderANewGeneration) {
     EXPECT_EQ(next.index, agent.index);
     EXPECT_NE(next.generation, agent.generation);
     EXPECT_FALSE(world.IsValid(agent));
-    EXPECT_EQ(world.Speed(next), 3.5f);
+    EXPECT_EQ(world.Params(next).speed, 3.5f);
 
     NavObstacleDef def;
     def.center = {5, 1, -5};
@@ -550,9 +578,9 @@ TEST_F(NavFloorDeathTest, StaleIdsAssertInDebugAndAreQuietInRelease) {
     const NavAgentId next = Spawn({-4, 0, 6});  // the same slot, a new tenant
     EXPECT_DEBUG_DEATH(EXPECT_FALSE(world.SetDestination(agent, {5, 0, 6})), "stale id");
     EXPECT_DEBUG_DEATH(EXPECT_EQ(world.Position(agent), Vector3::Zero()), "stale id");
-    EXPECT_DEBUG_DEATH(world.SetSpeed(agent, 99.0f), "stale id");
+    EXPECT_DEBUG_DEATH(world.SetParams(agent, {}), "stale id");
     EXPECT_DEBUG_DEATH(world.RemoveAgent(agent), "stale id");
-    EXPECT_EQ(world.Speed(next), 3.5f);
+    EXPECT_EQ(world.Params(next).speed, 3.5f);
     EXPECT_EQ(world.AgentCount(), 1);
 
     NavObstacleDef def;
@@ -641,7 +669,7 @@ TEST(NavWorld, SmallWalkersGetTheirOwnMesh) {
     NavAgentDef def;
     def.type = "Hamster";
     def.position = {0, 0, -3};
-    def.speed = 1.0f;
+    def.params.speed = 1.0f;
     const NavAgentId pip = world.AddAgent(def);
     ASSERT_TRUE(world.SetDestination(pip, {0, 0, 3}));
     for (int i = 0; i < 60 * 15 && !world.HasArrived(pip); ++i) world.Step(DT);
@@ -714,7 +742,7 @@ TEST(NavWander, AgentsWanderToRandomGoalsAndArrive) {
     for (int i = 0; i < 20; ++i) {
         NavAgentDef def;
         def.position = *world.RandomReachablePoint({0, 0, 0}, random01);
-        def.speed = 2.0f;
+        def.params.speed = 2.0f;
         agents.push_back(world.AddAgent(def));
         // Short hops, so every one has time to get there.
         const auto goal = world.RandomReachablePoint(def.position, random01);

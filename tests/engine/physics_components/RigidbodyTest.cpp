@@ -20,6 +20,15 @@ protected:
         EXPECT_NE(ball, nullptr);
         return *ball;
     }
+
+    // A kinematic body above the ball, without a collider (so without a physics body) yet.
+    Rigidbody& Anchor() {
+        GameObject& anchor = Rt().CreateObject("Anchor");
+        anchor.GetTransform().SetPosition({0, 4, 0});
+        auto& body = anchor.AddComponent<Rigidbody>();
+        body.SetIsKinematic(true);
+        return body;
+    }
 };
 
 }  // namespace
@@ -106,16 +115,34 @@ TEST_F(RigidbodyTest, FixedJointHoldsABodyToTheWorldUntilDisabled) {
 
 TEST_F(RigidbodyTest, FixedJointWaitsForABodyAddedLater) {
     GameObject& ball = Load("phys_drop");
-    GameObject& anchor = Rt().CreateObject("Anchor");
-    anchor.GetTransform().SetPosition({0, 4, 0});
-    auto& anchorBody = anchor.AddComponent<Rigidbody>();
-    anchorBody.SetIsKinematic(true);
+    Rigidbody& anchor = Anchor();
     auto& joint = ball.AddComponent<FixedJoint>();
-    joint.SetConnectedBody(&anchorBody);
+    joint.SetConnectedBody(&anchor);
     EXPECT_FALSE(joint.IsConnected());  // the anchor has no collider, so no body yet
 
-    anchor.AddComponent<SphereCollider>().SetRadius(0.2f);
+    anchor.Owner().AddComponent<SphereCollider>().SetRadius(0.2f);
     Frames(30);
     EXPECT_TRUE(joint.IsConnected());
     EXPECT_NEAR(ball.GetTransform().Position().y, 3.0f, 0.02f);
+}
+
+// The world drops a joint with its body, so the joint component is left holding a stale id: its
+// own calls must stay quiet (they used to reach the world with it).
+TEST_F(RigidbodyTest, AJointWhoseConnectedBodyWasDestroyedSwitchesOffQuietly) {
+    GameObject& ball = Load("phys_drop");
+    Rigidbody& anchor = Anchor();
+    anchor.Owner().AddComponent<SphereCollider>().SetRadius(0.2f);
+    auto& joint = ball.AddComponent<FixedJoint>();
+    joint.SetConnectedBody(&anchor);
+    Frames(1);
+    ASSERT_TRUE(joint.IsConnected());
+
+    Rt().Destroy(anchor.Owner());
+    Frames(1);
+    EXPECT_FALSE(joint.IsConnected());
+    joint.SetAnchor({0, 0.1f, 0});
+    joint.SetEnabled(false);
+    joint.SetEnabled(true);
+    Frames(30);
+    EXPECT_LT(ball.GetTransform().Position().y, 2.5f);  // nothing holds it any more
 }
