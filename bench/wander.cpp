@@ -4,7 +4,7 @@
 // sphere sensing the other animals. Prints, for each N, the median of three runs of: the bake time,
 // the mean and 95th-percentile frame time over 600 frames (after 60 of warm-up, one fixed step of
 // 1/60 s and one update a frame), the mean frame time per animal, the trigger enters in those
-// frames, the time to tear the scene down (every object destroyed and flushed), and the peak
+// frames, the time to tear the scene down (every object destroyed at once), and the peak
 // resident memory of the run's whole process. Each run is a child process of its own, left on
 // whatever cores the caller allows. Asserts nothing.
 
@@ -24,6 +24,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/log/Log.h"
 
 #include <sys/resource.h>
@@ -130,7 +131,7 @@ double BuildWorld(Runtime& runtime, GameObject& world) {
     return runtime.Service<NavigationService>()->World().LastBakeMilliseconds();
 }
 
-GameObject& AddAnimal(Runtime& runtime, int index) {
+void AddAnimal(Runtime& runtime, int index) {
     GameObject& animal = runtime.CreateObject("Animal");
     animal.SetLayer(Layers::PET);
     auto wanderer = std::make_unique<Wanderer>(1000 + static_cast<uint64_t>(index));
@@ -151,7 +152,6 @@ GameObject& AddAnimal(Runtime& runtime, int index) {
     sphere.SetIsTrigger(true);
     sphere.SetRadius(1.5f);
     sphere.SetCenter({0, 0.5f, 0});
-    return animal;
 }
 
 // Animals pass through each other; their sensing spheres see animals and nothing else.
@@ -177,9 +177,8 @@ Figures RunScene(int count) {
     runtime.GetTime().SetFixedDeltaTime(FRAME);
     SetLayerMatrix();
     Figures figures;
-    std::vector<GameObject*> roots{&runtime.CreateObject("World")};
-    figures.bakeMs = BuildWorld(runtime, *roots.front());
-    for (int i = 0; i < count; ++i) roots.push_back(&AddAnimal(runtime, i));
+    figures.bakeMs = BuildWorld(runtime, runtime.CreateObject("World"));
+    for (int i = 0; i < count; ++i) AddAnimal(runtime, i);
 
     for (int i = 0; i < WARM_UP_FRAMES; ++i) runtime.Tick(FRAME);
     std::vector<double> frameMs;
@@ -198,9 +197,10 @@ Figures RunScene(int count) {
     figures.p95Ms = frameMs[static_cast<size_t>(0.95 * static_cast<double>(frameMs.size() - 1))];
     figures.triggerEnters = static_cast<double>(enters);
 
+    // What a scene change does to the old scene (every object disabled and destroyed, then
+    // deleted), without the frame it happens in.
     const auto teardown = std::chrono::steady_clock::now();
-    for (GameObject* root : roots) runtime.Destroy(*root);
-    runtime.Tick(FRAME);  // destroys are flushed at the end of the frame
+    runtime.Scenes().Clear();
     figures.teardownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - teardown).count();
     return figures;
 }

@@ -9,6 +9,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace engine {
 namespace {
@@ -37,10 +39,15 @@ template <class Hook>
 void ForEachLive(GameObject& object, Hook hook) {
     // An object going away (or switched off) has no live components to tell.
     if (!object.ActiveInHierarchy()) return;
-    std::vector<Handle> handles;
-    handles.reserve(object.Components().size());
-    for (const auto& component : object.Components()) handles.push_back(component->GetHandle());
-    for (const Handle handle : handles) {
+    // On the stack for the usual handful of components: exits come by the thousand in a teardown.
+    constexpr size_t INLINE = 16;
+    std::array<Handle, INLINE> inlineHandles;
+    std::vector<Handle> manyHandles;
+    const size_t count = object.Components().size();
+    if (count > INLINE) manyHandles.resize(count);
+    Handle* handles = count > INLINE ? manyHandles.data() : inlineHandles.data();
+    for (size_t i = 0; i < count; ++i) handles[i] = object.Components()[i]->GetHandle();
+    for (const Handle handle : std::span(handles, count)) {
         // A live handle still names the component it was taken from.
         auto* component = static_cast<Component*>(FindObject(handle));
         if (component && component->IsActiveAndEnabled()) hook(*component);
