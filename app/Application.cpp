@@ -36,7 +36,8 @@ namespace {
 constexpr const char* START_SCENE = "start";
 constexpr const char* ASSET_FOLDERS[] = {"defs", "templates", "screens", "trees"};
 constexpr const char* TERMS_FOLDER = "terms";
-constexpr int TERMINATION_SIGNALS[] = {SIGINT, SIGTERM};
+// Closing the terminal (SIGHUP) and Ctrl-\ (SIGQUIT) end the game as a window close does.
+constexpr int TERMINATION_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Set by the signal handler, read by the frame loop: the handler does nothing else.
 volatile std::sig_atomic_t g_terminationRequested = 0;
@@ -69,7 +70,7 @@ platform::Status LoadTerms(platform::Platform& platform, const std::filesystem::
     return platform.Terms().LoadFolder(folder);
 }
 
-// A termination signal (like closing the window) ends the game as the quit popup's confirm does.
+// The end of a run saves as the quit popup's confirm does.
 void SaveBeforeQuit() {
     if (game::GameManager* hub = game::GameManager::Instance()) hub->SaveBeforeQuit();
 }
@@ -89,11 +90,7 @@ std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options, platform::
 Application::Application(AppOptions options)
     : _options(std::move(options)), _contentRoot(_options.contentDir.value_or(BW_CONTENT_DIR)) {
     RegisterAll();
-    RegisterCoreSteps(_steps);
-    RegisterUiSteps(_steps);
-    RegisterGameSteps(_steps);
-    RegisterPlayerSteps(_steps);
-    RegisterPetSteps(_steps);
+    RegisterSteps(_steps);
     std::unique_ptr<platform::Clock> clock = MakeClock(_options, _scriptClock);
     const std::optional<std::filesystem::path> dataDir =
         _options.dataDir ? std::optional<std::filesystem::path>(*_options.dataDir) : std::nullopt;
@@ -113,6 +110,14 @@ Application::Application(AppOptions options)
     runtimeOptions.platform = _platform.get();
     _runtime = std::make_unique<engine::Runtime>(runtimeOptions);
     ConnectServices();
+}
+
+void Application::RegisterSteps(ScriptSteps& steps) {
+    RegisterCoreSteps(steps);
+    RegisterUiSteps(steps);
+    RegisterGameSteps(steps);
+    RegisterPlayerSteps(steps);
+    RegisterPetSteps(steps);
 }
 
 void Application::ConnectServices() {
@@ -219,25 +224,32 @@ int Application::Run() {
     _runtime->Scenes().LoadScene(START_SCENE, engine::LoadMode::Single);
 
     const TerminationSignals signals;
+    const int status = RunFrames(script ? &*script : nullptr);
+    // Every clean end of a run (a quit, the script's end, the budget spent, a signal) is a window close.
+    if (status == 0) SaveBeforeQuit();
+    return status;
+}
+
+int Application::RunFrames(Script* script) {
     int pendingFrames = 0;
+    std::function<void(Application&)> beforeEachFrame;
     while (true) {
         while (script && pendingFrames == 0 && !script->Done()) {
-            const StepOutcome outcome = script->RunNext(*this);
+            StepOutcome outcome = script->RunNext(*this);
             if (!outcome.error.empty()) {
                 platform::Log::Error(outcome.error);
                 return 2;
             }
             if (outcome.quit) return 0;
             pendingFrames = outcome.frames;
+            beforeEachFrame = std::move(outcome.beforeEachFrame);
         }
         if (script && script->Done() && pendingFrames == 0) return 0;
         if (BudgetSpent()) return 0;
+        if (pendingFrames > 0 && beforeEachFrame) beforeEachFrame(*this);
         Frame();
-        if (g_terminationRequested || (_window && _window->QuitRequested())) {
-            SaveBeforeQuit();
-            return 0;
-        }
-        if (_platform->Quit().IsRequested()) return 0;
+        const bool windowClosed = _window && _window->QuitRequested();
+        if (g_terminationRequested || windowClosed || _platform->Quit().IsRequested()) return 0;
         if (pendingFrames > 0) --pendingFrames;
     }
 }

@@ -29,6 +29,9 @@ public:
     explicit Application(AppOptions options);
     ~Application();
 
+    // Adds every step a script may use.
+    static void RegisterSteps(ScriptSteps& steps);
+
     // Runs until the frame or time budget is spent, the script ends or the game quits; the exit
     // status: 0 for a clean end, 1 for content that cannot be used, 2 for a bad script.
     int Run();
@@ -47,6 +50,8 @@ private:
     // Every content file is loaded or built once before the game starts: the first failure.
     platform::Status CheckEveryContentFile();
     bool BudgetSpent() const;
+    // The frame loop until the run ends; the exit status.
+    int RunFrames(Script* script);
     // Draws the UI over the scene.
     void ConnectServices();
     // Opens the desktop window and its renderer; false (logged) when there is no display.

@@ -1,20 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "app/Arguments.h"
 #include "platform/time/DateTime.h"
 
-#include <charconv>
-
 namespace app {
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-}  // namespace
 
 std::string Usage() {
     return "usage: brindlewick [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--content-dir DIR]\n"
@@ -27,7 +16,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 parsed.error = arg + " needs a value";
                 return std::nullopt;
             }
@@ -38,17 +27,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else if (arg == "--frames") {
-            int n = 0;
-            if (auto v = value(); v && (!ParseNumber(*v, n) || n < 0)) parsed.error = "--frames takes a whole number";
-            o.frames = n;
+            if (auto v = value()) {
+                o.frames = ParseFrameCount(*v);
+                if (!o.frames) parsed.error = "--frames takes a whole number 0.." + std::to_string(MAX_FRAMES);
+            }
         } else if (arg == "--seconds") {
-            double s = 0;
-            if (auto v = value(); v && (!ParseNumber(*v, s) || s < 0)) parsed.error = "--seconds takes a number of seconds";
-            o.seconds = s;
+            if (auto v = value()) {
+                o.seconds = ParseSeconds(*v);
+                if (!o.seconds) parsed.error = "--seconds takes a finite number of seconds";
+            }
         } else if (arg == "--seed") {
-            uint64_t seed = 0;
-            if (auto v = value(); v && !ParseNumber(*v, seed)) parsed.error = "--seed takes a whole number";
-            o.seed = seed;
+            if (auto v = value()) {
+                const std::optional<uint64_t> seed = ParseNumber<uint64_t>(*v);
+                if (!seed) parsed.error = "--seed takes a whole number";
+                o.seed = seed.value_or(o.seed);
+            }
         } else if (arg == "--clock") {
             if (auto v = value()) {
                 if (!platform::DateTime::Parse(*v)) parsed.error = "--clock takes YYYY-MM-DDTHH:MM:SS";

@@ -1,20 +1,17 @@
 #include "app/CoreSteps.h"
 
 #include "app/Application.h"
+#include "app/Arguments.h"
 #include "app/SceneDump.h"
 #include "platform/time/ScriptedClock.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 
 namespace app {
 namespace {
 
-bool ParseWhole(const std::string& text, int64_t& out) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
-}
+// The last second the calendar holds; the clock is never moved past it.
+const platform::DateTime LAST_DATE_TIME = *platform::DateTime::FromParts(9999, 12, 31, 23, 59, 59);
 
 bool RequireArgs(const std::vector<std::string>& args, size_t count, const char* form, std::string& error) {
     if (args.size() == count) return true;
@@ -23,25 +20,35 @@ bool RequireArgs(const std::vector<std::string>& args, size_t count, const char*
 }
 
 StepRun Frames(const std::vector<std::string>& args, std::string& error) {
-    int64_t n = 0;
     if (!RequireArgs(args, 1, "a frame count", error)) return {};
-    if (!ParseWhole(args[0], n)) {
-        error = "\"" + args[0] + "\" is not a frame count";
+    const std::optional<int> frames = ParseFrameCount(args[0]);
+    if (!frames) {
+        error = "\"" + args[0] + "\" is not a frame count 0.." + std::to_string(MAX_FRAMES);
         return {};
     }
-    return [n](Application&) { return StepOutcome{static_cast<int>(n)}; };
+    return [frames = *frames](Application&) { return StepOutcome{frames}; };
 }
 
 StepRun Seconds(const std::vector<std::string>& args, std::string& error) {
     if (!RequireArgs(args, 1, "a number of seconds", error)) return {};
-    double seconds = 0;
-    const auto [ptr, ec] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), seconds);
-    if (ec != std::errc() || ptr != args[0].data() + args[0].size() || seconds < 0) {
-        error = "\"" + args[0] + "\" is not a number of seconds";
+    const std::optional<double> seconds = ParseSeconds(args[0]);
+    if (!seconds) {
+        error = "\"" + args[0] + "\" is not a finite number of seconds";
         return {};
     }
-    const int frames = static_cast<int>(std::ceil(seconds / Application::HEADLESS_FRAME_SECONDS - 1e-6));
-    return [frames](Application&) { return StepOutcome{frames}; };
+    return [frames = FramesFor(*seconds)](Application&) { return StepOutcome{frames}; };
+}
+
+// A move of the clock by N days, hours, minutes or seconds, within the calendar's span.
+std::optional<int64_t> ParseClockMove(const std::string& arg) {
+    static const std::string units = "dhms";
+    static const int64_t scale[] = {86400, 3600, 60, 1};
+    const size_t unit = units.find(arg.back());
+    if (unit == std::string::npos) return std::nullopt;
+    const std::optional<int64_t> amount = ParseNumber<int64_t>(std::string_view(arg).substr(1, arg.size() - 2));
+    const int64_t span = LAST_DATE_TIME.SecondsSince(platform::DateTime());
+    if (!amount || *amount < 0 || *amount > span / scale[unit]) return std::nullopt;
+    return *amount * scale[unit];
 }
 
 // clock YYYY-MM-DDTHH:MM:SS sets the wall clock; clock +N[dhms] moves it on.
@@ -49,18 +56,18 @@ StepRun Clock(const std::vector<std::string>& args, std::string& error) {
     if (!RequireArgs(args, 1, "a time or +N[dhms]", error)) return {};
     const std::string& arg = args[0];
     if (arg.size() >= 3 && arg[0] == '+') {
-        static const std::string units = "dhms";
-        const size_t unit = units.find(arg.back());
-        int64_t amount = 0;
-        if (unit == std::string::npos || !ParseWhole(arg.substr(1, arg.size() - 2), amount)) {
-            error = "\"" + arg + "\" is not +N followed by d, h, m or s";
+        const std::optional<int64_t> move = ParseClockMove(arg);
+        if (!move) {
+            error = "\"" + arg + "\" is not +N followed by d, h, m or s, within the calendar (years 1-9999)";
             return {};
         }
-        static const int64_t scale[] = {86400, 3600, 60, 1};
-        const int64_t seconds = amount * scale[unit];
-        return [seconds](Application& app) {
-            if (!app.ScriptClock()) return StepOutcome{0, false, "the clock can only be moved in a headless run"};
-            app.ScriptClock()->Set(app.ScriptClock()->Now().AddSeconds(seconds));
+        return [seconds = *move](Application& app) {
+            platform::ScriptedClock* clock = app.ScriptClock();
+            if (!clock) return StepOutcome{0, false, "the clock can only be moved in a headless run"};
+            if (LAST_DATE_TIME.SecondsSince(clock->Now()) < seconds) {
+                return StepOutcome{0, false, "the clock cannot move past " + LAST_DATE_TIME.ToString()};
+            }
+            clock->Set(clock->Now().AddSeconds(seconds));
             return StepOutcome{};
         };
     }

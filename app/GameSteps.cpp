@@ -1,6 +1,7 @@
 #include "app/GameSteps.h"
 
 #include "app/Application.h"
+#include "app/Arguments.h"
 #include "app/Script.h"
 #include "engine/content/Asset.h"
 #include "engine/content/AssetDatabase.h"
@@ -10,7 +11,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 
-#include <charconv>
 #include <optional>
 
 namespace app {
@@ -24,14 +24,6 @@ struct Argument {
     Value constant;
     std::string path;
 };
-
-template <class N>
-std::optional<N> ParseNumber(const std::string& text) {
-    N number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 std::optional<Argument> ParseArgument(const ParamInfo& param, const std::string& text) {
     switch (param.kind) {
@@ -54,7 +46,7 @@ const char* KindName(const ParamInfo& param) {
     switch (param.kind) {
         case ParamInfo::Kind::Bool: return "true or false";
         case ParamInfo::Kind::Int: return "a whole number";
-        case ParamInfo::Kind::Float: return "a number";
+        case ParamInfo::Kind::Float: return "a finite number";
         case ParamInfo::Kind::String: return "text";
         case ParamInfo::Kind::Object: return param.asset ? "an asset path" : "an object path";
     }

@@ -1,33 +1,35 @@
 #include "app/PlayerSteps.h"
 
 #include "app/Application.h"
+#include "app/Arguments.h"
 #include "app/Script.h"
 #include "engine/input/InputService.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiService.h"
+#include "game/world/PlayerController.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace app {
 namespace {
 
-bool ParseNumber(const std::string& text, float& out) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 // The name may hold spaces ("Mouse X"): every word before the value.
 StepRun Axis(const std::vector<std::string>& args, std::string& error) {
-    float value = 0.0f;
-    if (args.size() < 2 || !ParseNumber(args.back(), value)) {
+    const std::optional<float> value = args.size() >= 2 ? ParseNumber<float>(args.back()) : std::nullopt;
+    if (!value || *value < -1.0f || *value > 1.0f) {
         error = "takes an axis name and a value in -1..1";
         return {};
     }
     std::string name = args.front();
     for (size_t i = 1; i + 1 < args.size(); ++i) name += " " + args[i];
-    return [name, value](Application& app) {
+    const std::vector<std::string>& axes = GameAxes();
+    if (std::find(axes.begin(), axes.end(), name) == axes.end()) {
+        error = "\"" + name + "\" is not an axis the game reads";
+        return {};
+    }
+    return [name, value = *value](Application& app) {
         app.Runtime().Service<engine::InputService>()->State().SetAxis(name, value);
         return StepOutcome{};
     };
@@ -55,6 +57,13 @@ StepRun TapObject(const std::vector<std::string>& args, std::string& error) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& GameAxes() {
+    static const std::vector<std::string> axes{
+        std::string(engine::InputState::HORIZONTAL), std::string(engine::InputState::VERTICAL),
+        game::PlayerController::LOOK_X_AXIS, game::PlayerController::LOOK_Y_AXIS};
+    return axes;
+}
 
 void RegisterPlayerSteps(ScriptSteps& steps) {
     steps.Add("axis", Axis);

@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,20 +12,29 @@ const StepParse* ScriptSteps::Find(const std::string& name) const {
 }
 
 std::optional<Script> Script::Load(const std::string& path, const ScriptSteps& steps, std::string& error) {
-    std::ifstream in(path);
+    // A FIFO or a device could be read for ever.
+    std::error_code failed;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, failed)) in.open(path);
     if (!in) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
+    return Parse(in, path, steps, error);
+}
+
+std::optional<Script> Script::Parse(std::istream& in, const std::string& path, const ScriptSteps& steps,
+                                    std::string& error) {
     Script script;
     script._path = path;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         std::istringstream words(text);
-        std::string name;
-        if (!(words >> name) || name[0] == '#') continue;
         std::vector<std::string> args;
-        for (std::string word; words >> word;) args.push_back(word);
+        for (std::string word; words >> word && word[0] != '#';) args.push_back(word);
+        if (args.empty()) continue;
+        const std::string name = std::move(args.front());
+        args.erase(args.begin());
         const StepParse* parse = steps.Find(name);
         if (!parse) {
             error = path + ":" + std::to_string(number) + ": unknown step \"" + name + "\"";

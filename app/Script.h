@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct StepOutcome {
     int frames = 0;     // frames to run before the next step
     bool quit = false;  // end the run cleanly
     std::string error;  // stop the run: this step failed
+    std::function<void(Application&)> beforeEachFrame;  // runs before each of those frames
 };
 
 using StepRun = std::function<StepOutcome(Application&)>;
@@ -31,11 +33,15 @@ private:
     std::map<std::string, StepParse> _steps;
 };
 
-// A script file: one step a line, blank lines and lines starting with # ignored. Every line is
-// parsed before the first runs, so a bad line stops the run before anything happens.
+// A script file: one step a line; blank lines, and everything from a word starting with # to the
+// end of its line, are ignored. Every line is parsed before the first runs, so a bad line stops
+// the run before anything happens.
 class Script {
 public:
     static std::optional<Script> Load(const std::string& path, const ScriptSteps& steps, std::string& error);
+    // The same for the text of a script; `path` names it in messages.
+    static std::optional<Script> Parse(std::istream& text, const std::string& path, const ScriptSteps& steps,
+                                       std::string& error);
 
     bool Done() const { return _next >= _lines.size(); }
     // Runs the next step; an error names the file and line.

@@ -1,31 +1,30 @@
 #include "app/UiSteps.h"
 
 #include "app/Application.h"
+#include "app/Arguments.h"
+#include "app/Monkey.h"
 #include "engine/render/RenderService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiService.h"
 
-#include <charconv>
+#include <memory>
+
 
 namespace app {
 namespace {
 
 engine::ui::UiService& Ui(Application& app) { return *app.Runtime().Service<engine::ui::UiService>(); }
 
-bool ParseCoordinate(const std::string& text, float& out) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 // tap X Y: a touch down and up at a point of the screen, in pixels with y from the top.
 StepRun Tap(const std::vector<std::string>& args, std::string& error) {
-    engine::Vector2 point;
-    if (args.size() != 2 || !ParseCoordinate(args[0], point.x) || !ParseCoordinate(args[1], point.y)) {
+    const std::optional<float> x = args.size() == 2 ? ParseNumber<float>(args[0]) : std::nullopt;
+    const std::optional<float> y = args.size() == 2 ? ParseNumber<float>(args[1]) : std::nullopt;
+    if (!x || !y) {
         error = "takes a screen point X Y in pixels";
         return {};
     }
-    return [point](Application& app) {
+    return [point = engine::Vector2{*x, *y}](Application& app) {
         engine::InputState& input = Ui(app).Input();
         input.TouchDown(engine::InputState::MOUSE_POINTER, point);
         input.TouchUp(engine::InputState::MOUSE_POINTER, point);
@@ -64,9 +63,24 @@ StepRun Screenshot(const std::vector<std::string>& args, std::string& error) {
     };
 }
 
+// monkey N SEED: N frames of random taps, drags, axes and presses, the same for the same seed.
+StepRun RunMonkey(const std::vector<std::string>& args, std::string& error) {
+    const std::optional<int> frames = args.size() == 2 ? ParseFrameCount(args[0]) : std::nullopt;
+    const std::optional<uint64_t> seed = args.size() == 2 ? ParseNumber<uint64_t>(args[1]) : std::nullopt;
+    if (!frames || !seed) {
+        error = "takes a frame count and a seed";
+        return {};
+    }
+    return [frames = *frames, seed = *seed](Application&) {
+        auto monkey = std::make_shared<Monkey>(seed);
+        return StepOutcome{frames, false, {}, [monkey](Application& app) { monkey->Act(app); }};
+    };
+}
+
 }  // namespace
 
 void RegisterUiSteps(ScriptSteps& steps) {
+    steps.Add("monkey", RunMonkey);
     steps.Add("tap", Tap);
     steps.Add("press", Press);
     steps.Add("screenshot", Screenshot);

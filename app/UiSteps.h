@@ -4,7 +4,7 @@ namespace app {
 
 class ScriptSteps;
 
-// tap X Y, press PATH, screenshot FILE.
+// tap X Y, press PATH, screenshot FILE, monkey N SEED.
 void RegisterUiSteps(ScriptSteps& steps);
 
 }  // namespace app

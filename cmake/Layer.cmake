@@ -2,6 +2,9 @@
 # Our own code builds with warnings on; third-party headers are included as system headers.
 function(bw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  if(BW_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 function(bw_layer name dir)

@@ -166,7 +166,7 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& object, LoadConte
     const std::string outer = ctx.Field();
     const std::string& prefix = outer.empty() ? type.name : outer;
     for (const auto& [name, value] : object.items()) {
-        if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return name == r; }) != reserved.end()) {
+        if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) {
             continue;
         }
         ctx.SetField(prefix + "." + name);

@@ -184,9 +184,10 @@ private:
     void AddComponent(GameObject& object, const Json& desc) {
         const Json* typeName = json::Member(desc, "type");
         if (!typeName || !typeName->is_string()) _ctx.Fail("a component needs a \"type\"");
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeName->get<std::string>());
+        const std::string& name = typeName->get_ref<const std::string&>();
+        const TypeInfo* type = TypeRegistry::Instance().Find(name);
         if (!type || !type->isComponent || !type->create) {
-            _ctx.Fail("\"" + typeName->get<std::string>() + "\" is not a component type");
+            _ctx.Fail("\"" + name + "\" is not a component type");
         }
         std::unique_ptr<Object> created = type->create();
         auto& component = object.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(created.release())));

@@ -31,6 +31,9 @@ bool ParseFloat(std::string_view word, float& out) {
 }
 
 // A face corner: indices into the position, uv and normal lists, -1 where absent.
+// Built by appending: GCC 12 warns (-Wrestrict) wrongly on a literal plus a temporary string.
+std::string Quoted(std::string_view word) { return std::string("'").append(word).append("'"); }
+
 struct Corner {
     int position = -1;
     int uv = -1;
@@ -68,9 +71,9 @@ private:
     }
 
     bool Numbers(const std::vector<std::string_view>& words, size_t needed, float* out) {
-        if (words.size() < needed + 1) return Fail("'" + std::string(words[0]) + "' needs " + std::to_string(needed) + " numbers");
+        if (words.size() < needed + 1) return Fail(Quoted(words[0]) + " needs " + std::to_string(needed) + " numbers");
         for (size_t i = 0; i < needed; ++i) {
-            if (!ParseFloat(words[i + 1], out[i])) return Fail("'" + std::string(words[i + 1]) + "' is not a number");
+            if (!ParseFloat(words[i + 1], out[i])) return Fail(Quoted(words[i + 1]) + " is not a number");
         }
         return true;
     }
@@ -121,7 +124,7 @@ private:
         int value = 0;
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (ec != std::errc{} || end != word.data() + word.size()) {
-            return Fail("'" + std::string(word) + "' is not a " + what + " index");
+            return Fail(Quoted(word) + " is not a " + what + " index");
         }
         const long resolved = value < 0 ? static_cast<long>(count) + value : value - 1L;
         if (value == 0 || resolved < 0 || resolved >= static_cast<long>(count)) {

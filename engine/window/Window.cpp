@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -68,6 +69,12 @@ void Window::Impl::Open(const WindowSettings& settings) {
         }
     }
     sdlStarted = true;
+    // With no display SDL falls back to drawing offscreen: a desktop window there would run unseen.
+    const std::string_view videoDriver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && (videoDriver == "offscreen" || videoDriver == "dummy")) {
+        Fail("no display to open a window on");
+        return;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -1,6 +1,6 @@
 #include "platform/prefs/Preferences.h"
 
-#include "platform/core/JsonLimits.h"
+#include "platform/core/JsonParse.h"
 #include "platform/fs/DataFolder.h"
 #include "platform/fs/Files.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,6 @@
 #include "platform/save/SaveStore.h"
 
-#include "platform/core/JsonLimits.h"
+#include "platform/core/JsonParse.h"
 #include "platform/fs/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/save/SaveReader.h"
@@ -21,7 +21,8 @@ namespace {
 constexpr const char* UNREADABLE_TAG = "unreadable";
 constexpr const char* LOAD_FAILED_TAG = "load-failed";
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 warns (-Wrestrict) wrongly on a literal plus a temporary string.
+std::string Quoted(std::string_view text) { return std::string("\"").append(text).append("\""); }
 
 }  // namespace
 

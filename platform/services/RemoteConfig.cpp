@@ -1,6 +1,6 @@
 #include "platform/services/RemoteConfig.h"
 
-#include "platform/core/JsonLimits.h"
+#include "platform/core/JsonParse.h"
 #include "platform/fs/Files.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
@@ -78,6 +78,11 @@ FetchStatus RemoteConfig::Run(bool reuseCache, DateTime startedAt) {
 }
 
 FetchStatus RemoteConfig::ReadFile(DateTime startedAt) {
+    // The file is optional: without one the defaults stand, which is no trouble worth a warning.
+    if (!Files::Exists(_file)) {
+        Log::Info("No remote configuration at " + _file.string() + "; the defaults stand");
+        return FetchStatus::Faulted;
+    }
     const std::optional<std::string> bytes = Files::ReadWhole(_file);
     if (!bytes) {
         Log::Warning("Remote configuration fetch failed: " + _file.string() + " cannot be read");

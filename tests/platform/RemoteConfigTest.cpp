@@ -37,10 +37,13 @@ protected:
 TEST_F(RemoteConfigTest, MissingOrUnparsableFileIsAFaultedFetch) {
     RemoteConfig config(File(), _clock);
     EXPECT_EQ(FetchAndWait(config), FetchStatus::Faulted);
+    EXPECT_EQ(_log.Count(LogLevel::Warning), 0) << "the file is optional: its absence is no warning";
+    EXPECT_EQ(_log.Count(LogLevel::Info), 1);
     test::WriteText(File(), R"({"coins_ball": )");
     EXPECT_EQ(FetchAndWait(config), FetchStatus::Faulted);
     test::WriteText(File(), "[40]");
     EXPECT_EQ(FetchAndWait(config), FetchStatus::Faulted);
+    EXPECT_EQ(_log.Count(LogLevel::Warning), 2) << "a file that is there but broken is";
     EXPECT_FALSE(config.Activate());
     EXPECT_FALSE(config.GetValue("coins_ball").present);
 }

@@ -133,14 +133,19 @@ TEST_F(GameFlowScenarioTest, ATruncatedSaveNeitherStopsTheGameNorIsLost) {
     EXPECT_NO_THROW(SaveFile()) << "the new save is whole";
 }
 
-TEST_F(GameFlowScenarioTest, ATerminationSignalSavesAsTheQuitConfirmDoes) {
+// Ctrl-C, a kill, the terminal closing and Ctrl-\\ all end the game as a window close does.
+class TerminationSignalTest : public GameFlowScenarioTest, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(EverySignal, TerminationSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT));
+
+TEST_P(TerminationSignalTest, ATerminationSignalSavesAsTheQuitConfirmDoes) {
     Play("frames 5\npress HUD/PrivacyPopup/AcceptButton\nseconds 2\n");
     std::filesystem::remove(_data / "save.json");
     // The signal goes once the game stands in the world again, which writes a new save file.
     const auto file = _data / "save.json";
-    std::thread signaller([file] {
+    std::thread signaller([file, signal = GetParam()] {
         while (!std::filesystem::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::raise(SIGTERM);
+        std::raise(signal);
     });
     const auto started = std::chrono::steady_clock::now();
     auto game = Play("seconds 3600\n");  // ends at the signal, long before

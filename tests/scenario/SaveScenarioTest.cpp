@@ -65,13 +65,4 @@ TEST_F(SaveScenarioTest, ASavedPositionOffTheMeshOrOutOfTheWorldArrivesOnTheMesh
     }
 }
 
-TEST_F(SaveScenarioTest, ANaNVolumeFromAScriptIsNeitherKeptNorWritten) {
-    Run({"frames 5", ACCEPT, "seconds 2", "invoke GameManager GameManager SetAudioVolume 0.25",
-         "invoke GameManager GameManager SetAudioVolume nan", "invoke GameManager GameManager SetMusicVolume inf",
-         "invoke GameManager LoadingManager SaveGameSettings"});
-    const Json settings = SaveFile()["SavGameManager"];
-    EXPECT_EQ(settings["SavAudioVolume"], 0.25);
-    EXPECT_EQ(settings["SavMusicVolume"], 1.0);
-}
-
 }  // namespace

@@ -4,16 +4,20 @@
 
 namespace testing_support {
 
-std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& dataFolder,
-                                                 const std::filesystem::path& scriptFile, const std::string& script,
-                                                 int& exitStatus) {
-    std::ofstream(scriptFile) << script;
+app::AppOptions ShippedGameOptions(const std::filesystem::path& dataFolder, const std::filesystem::path& scriptFile) {
     app::AppOptions options;
     options.headless = true;
     options.dataDir = dataFolder.string();
     options.contentDir = std::string(BW_SOURCE_DIR) + "/content";
     options.script = scriptFile.string();
-    auto application = std::make_unique<app::Application>(options);
+    return options;
+}
+
+std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& dataFolder,
+                                                 const std::filesystem::path& scriptFile, const std::string& script,
+                                                 int& exitStatus) {
+    std::ofstream(scriptFile) << script;
+    auto application = std::make_unique<app::Application>(ShippedGameOptions(dataFolder, scriptFile));
     exitStatus = application->Run();
     return application;
 }
@@ -29,6 +33,20 @@ void ShippedGameScenario::Run(const std::vector<std::string>& lines) {
 
 void ShippedGameScenario::Frames(int count) {
     for (int i = 0; i < count; ++i) _app->Frame();
+}
+
+CopiedContentScenario::CopiedContentScenario() {
+    std::filesystem::copy(std::string(BW_SOURCE_DIR) + "/content", _folder / "content",
+                          std::filesystem::copy_options::recursive);
+}
+
+int CopiedContentScenario::Start() {
+    app::AppOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.dataDir = (_folder / "data").string();
+    options.contentDir = (_folder / "content").string();
+    return app::Application(options).Run();
 }
 
 }  // namespace testing_support

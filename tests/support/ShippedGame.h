@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// The options of a headless run of the shipped game on a data folder, driven by a script file.
+app::AppOptions ShippedGameOptions(const std::filesystem::path& dataFolder, const std::filesystem::path& scriptFile);
+
 // Runs the shipped game headless on a data folder, driven by a script written to scriptFile;
 // the run is returned still open (for more frames and checks) with its exit status in exitStatus.
 std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& dataFolder,
@@ -28,6 +31,20 @@ protected:
 
     platform::test::TempFolder _folder;
     std::unique_ptr<app::Application> _app;
+};
+
+// The shipped content copied aside, so a test can change or break it before the game starts on it.
+class CopiedContentScenario : public ::testing::Test {
+protected:
+    CopiedContentScenario();
+
+    // A content file of the copy, by its path under the content folder.
+    std::filesystem::path ContentFile(const std::string& path) const { return _folder / "content" / path; }
+    // A short headless start on the copy; its exit status.
+    int Start();
+
+    platform::test::TempFolder _folder;
+    platform::test::LogCapture _log;
 };
 
 }  // namespace testing_support

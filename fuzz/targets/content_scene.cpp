@@ -1,0 +1,8 @@
+// A scene file, built as the start-up check builds it.
+#include "fuzz/ContentCheck.h"
+#include "fuzz/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::CheckSceneFile(fuzz::Text(data, size));
+    return 0;
+}
