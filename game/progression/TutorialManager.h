@@ -1,16 +1,27 @@
 #pragma once
 
+#include "engine/content/TypeBuilderFwd.h"
 #include "engine/object/Component.h"
 
 namespace game {
 
-// The six-step tutorial on the hub; for now only the scene hooks the hub calls.
+// The six-step tutorial on the hub; for now the scene hooks the hub calls and the completed flag
+// that owned pets wait for.
 class TutorialManager : public engine::Component {
 public:
     // After an arrival in the world scene (and the pet-collection room closing over it).
     void OnWorldSceneLoaded() {}
     // After an arrival in the shop scene (and the pet-collection room closing over it).
     void OnShopSceneLoaded() {}
+
+    bool IsCompleted() const { return _isCompleted; }
+    // Marks the tutorial done; completing it lets every live owned pet's tree run.
+    void SetIsCompleted(bool completed);
+
+    static void Describe(engine::TypeBuilder<TutorialManager>& t);
+
+private:
+    bool _isCompleted = false;
 };
 
 }  // namespace game

@@ -179,16 +179,20 @@ TEST_F(SceneFlowTest, ThePetCollectionRoomSavesByTheSceneUnderIt) {
 
 TEST_F(SceneFlowTest, LeavingTheTrackDrainsTheRacedDogsRecordedEnergy) {
     StartInWorld();
+    // Dogs the test content does not know: their slots stay empty, and the full save before the
+    // race writes their records back as they were.
+    std::vector<game::PetSave> saved(2);
+    saved[0].ItemGuid = "dog-a";
+    saved[0].Energy = 70;
+    saved[1].ItemGuid = "dog-b";
+    saved[1].Energy = 80;
+    Hub().PetController()->SetSavedPets(saved);
     std::vector<game::PetSave>& records = Hub().PetController()->SavedPets();
-    records.resize(2);
-    records[0].ItemGuid = "dog-a";
-    records[0].Energy = 70;
-    records[1].ItemGuid = "dog-b";
-    records[1].Energy = 80;
     const engine::Vector3 standing = ThePlayer().GetTransform().Position();
 
     Change([&] { Hub().LoadAgilityTrack(1); });
     EXPECT_EQ(Hub().AgiityTrackPetIndex(), 1);
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(Change([&] { Hub().CloseAgilityTrack(); }), (Log{"write SavPetController"}));
     EXPECT_EQ(records[0].Energy, 70);
     EXPECT_EQ(records[1].Energy, 0);
