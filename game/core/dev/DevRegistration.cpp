@@ -1,0 +1,18 @@
+#include "game/core/dev/DevRegistration.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "game/core/dev/DebugPanel.h"
+#include "game/core/dev/DevTools.h"
+#include "game/core/dev/FPSDisplay.h"
+#include "game/core/dev/LookCamera.h"
+
+namespace game {
+
+void RegisterDevTools() {
+    engine::RegisterType<DevTools>("DevTools");
+    engine::RegisterType<DebugPanel>("DebugPanel");
+    engine::RegisterType<FPSDisplay>("FPSDisplay");
+    engine::RegisterType<LookCamera>("LookCamera");
+}
+
+}  // namespace game
