@@ -94,3 +94,5 @@ void WorldFrameWithPets(benchmark::State& state) {
 BENCHMARK(WorldFrameWithPets)->Arg(0)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -62,11 +62,14 @@ TEST_F(DevToolsScenarioTest, ANormalStartHasNoDeveloperTools) {
     EXPECT_EQ(_app->Runtime().Scenes().FindObject("DevTools"), nullptr);
     _app.reset();
 
+    // The consent is given: the world loads at once.
     for (const char* step : {OPEN_PANEL, "invoke DevTools/DebugPanel DebugPanel ClearSavedData"}) {
+        LogCapture log;
         int exit = -1;
         const auto game = testing_support::RunShippedGame(_folder / "data", _folder / "open.txt",
-                                                          std::string("frames 5\n") + ACCEPT + "\nseconds 2\n" + step + "\n", exit);
+                                                          std::string("seconds 2\n") + step + "\n", exit);
         EXPECT_EQ(exit, 2) << step << ": nothing to open in a normal start";
+        EXPECT_TRUE(log.Contains("open.txt:2: ")) << step;
         EXPECT_TRUE(std::filesystem::exists(Data("save.json"))) << step;
     }
 }
@@ -167,7 +170,7 @@ TEST_F(DevToolsScenarioTest, ClearingTheSavedDataQuitsWithoutSavingAgain) {
     EXPECT_LT(_app->FramesRun(), 100u) << "the game quits";
     EXPECT_FALSE(std::filesystem::exists(Data("save.json"))) << "the quit does not write the progress back";
 
-    Run({"frames 5"});
+    Run({"seconds 2"});
     EXPECT_NE(_app->Runtime().Scenes().GetScene("world"), nullptr) << "the consent is kept: a new game starts";
 }
 

@@ -53,10 +53,10 @@ void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool interac
     if (engine::ui::Button* control = button.Get()) control->SetInteractable(interactable);
 }
 
-// A float as the shortest text that reads back the same, as the dump's readers expect.
+// A float as the shortest text that reads back the same; a negative zero reads as 0.
 std::string Number(float value) {
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0f);
     return error == std::errc() ? std::string(buffer, end) : std::string("NaN");
 }
 
