@@ -1,10 +1,12 @@
 #include "app/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/dev/DebugPanel.h"
 #include "game/core/dev/DevTools.h"
+#include "game/core/dev/LookCamera.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
 #include "platform/Platform.h"
@@ -82,6 +84,22 @@ TEST_F(DevToolsScenarioTest, ADeveloperStartOpensThePanelOnRequest) {
     EXPECT_FALSE(tools->IsPanelShown());
     Run({"frames 5", OPEN_PANEL, "frames 2"});
     ASSERT_TRUE(game::DevTools::Instance()->IsPanelShown());
+
+    // The free look takes over from the player's camera where it stands, and gives it back.
+    const engine::Camera* playerCamera = engine::Camera::Main();
+    ASSERT_NE(playerCamera, nullptr);
+    const engine::Vector3 eye = playerCamera->GetTransform().Position();
+    game::DevTools::Instance()->ToggleFreeLook();
+    Frames(2);
+    ASSERT_TRUE(game::DevTools::Instance()->IsFreeLooking());
+    const engine::Camera* freeLook = engine::Camera::Main();
+    ASSERT_NE(freeLook, nullptr);
+    EXPECT_NE(freeLook->Owner().GetComponent<game::LookCamera>(), nullptr);
+    EXPECT_EQ(freeLook->GetTransform().Position(), eye);
+    game::DevTools::Instance()->ToggleFreeLook();
+    Frames(2);
+    EXPECT_FALSE(game::DevTools::Instance()->IsFreeLooking());
+    EXPECT_EQ(engine::Camera::Main()->Owner().GetComponent<game::LookCamera>(), nullptr);
 
     // The advertiser id is on the panel and nowhere else.
     const std::string advertiserId = _app->Platform().AdNetwork().AdvertiserId();

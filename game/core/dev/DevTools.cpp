@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/core/dev/FPSDisplay.h"
 
 namespace game {
@@ -15,6 +17,29 @@ bool DevTools::IsPanelShown() const {
     return panel && panel->ActiveInHierarchy();
 }
 
+void DevTools::ToggleFreeLook() {
+    engine::GameObject* freeLook = _freeLook.Get();
+    if (!freeLook) return;
+    if (freeLook->ActiveSelf()) {
+        freeLook->SetActive(false);
+        if (engine::Camera* replaced = _replacedCamera.Get()) replaced->SetEnabled(true);
+        _replacedCamera = nullptr;
+        return;
+    }
+    engine::Camera* main = engine::Camera::Main();
+    if (!main) return;
+    const engine::Transform& eye = main->GetTransform();
+    freeLook->GetTransform().SetPositionAndRotation(eye.Position(), eye.Rotation());
+    main->SetEnabled(false);
+    _replacedCamera = main;
+    freeLook->SetActive(true);
+}
+
+bool DevTools::IsFreeLooking() const {
+    const engine::GameObject* freeLook = _freeLook.Get();
+    return freeLook && freeLook->ActiveInHierarchy();
+}
+
 void DevTools::OnGui(engine::DevUi& ui) const {
     if (const FPSDisplay* fps = _fpsDisplay.Get()) fps->OnGui(ui);
 }
@@ -22,7 +47,9 @@ void DevTools::OnGui(engine::DevUi& ui) const {
 void DevTools::Describe(engine::TypeBuilder<DevTools>& t) {
     t.Field("_panel", &DevTools::_panel)
         .Field("_fpsDisplay", &DevTools::_fpsDisplay)
-        .Method("TogglePanel", &DevTools::TogglePanel);
+        .Field("_freeLook", &DevTools::_freeLook)
+        .Method("TogglePanel", &DevTools::TogglePanel)
+        .Method("ToggleFreeLook", &DevTools::ToggleFreeLook);
 }
 
 }  // namespace game
