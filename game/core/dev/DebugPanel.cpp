@@ -62,13 +62,6 @@ std::string Number(float value) {
 
 std::string Triple(engine::Vector3 v) { return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")"; }
 
-// A need value a developer typed, kept within the needs' range; nothing for NaN.
-bool NeedInRange(float value, float& inRange) {
-    if (std::isnan(value)) return false;
-    inRange = std::clamp(value, MIN_NEED, MAX_NEED);
-    return true;
-}
-
 }  // namespace
 
 void DebugPanel::OnEnable() {
@@ -113,17 +106,15 @@ void DebugPanel::SetLoyaltyLevel(int loyaltyLevel) {
     }
 }
 
-void DebugPanel::SetFood(float value) {
-    float food = 0.0f;
-    if (!NeedInRange(value, food)) return;
-    for (Pet* pet : LivePets()) pet->SetFood(food);
-    SaveAfterPetChange();
-}
+void DebugPanel::SetFood(float value) { SetNeedOfEveryPet(&PetBase::SetFood, value); }
 
-void DebugPanel::SetEnergy(float value) {
-    float energy = 0.0f;
-    if (!NeedInRange(value, energy)) return;
-    for (Pet* pet : LivePets()) pet->SetEnergy(energy);
+void DebugPanel::SetEnergy(float value) { SetNeedOfEveryPet(&PetBase::SetEnergy, value); }
+
+void DebugPanel::SetNeedOfEveryPet(void (PetBase::*setNeed)(float), float value) const {
+    // A need typed by a developer is kept within the needs' range; NaN changes nothing.
+    if (std::isnan(value)) return;
+    const float need = std::clamp(value, MIN_NEED, MAX_NEED);
+    for (Pet* pet : LivePets()) (pet->*setNeed)(need);
     SaveAfterPetChange();
 }
 
@@ -160,11 +151,7 @@ void DebugPanel::ShowInterstitial() {
 
 void DebugPanel::ClearSavedData() {
     const GameManager* hub = Hub();
-    if (LoadingManager* saves = hub ? hub->LoadingManager() : nullptr) {
-        saves->DeleteSaveFile();
-    } else if (const platform::Status deleted = Services().Saves().DeleteFile(); !deleted) {
-        platform::Log::Warning("The save file could not be deleted: " + deleted.Message());
-    }
+    if (LoadingManager* saves = hub ? hub->LoadingManager() : nullptr) saves->DeleteSaveFile();
     Services().Quit().Request();
 }
 

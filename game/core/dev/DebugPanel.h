@@ -18,6 +18,7 @@ namespace game {
 class ItemData;
 struct ItemDataSave;
 class LevelConfig;
+class PetBase;
 
 // The developers' panel: game speed, the needs and loyalty of every pet, portals, ads, the save
 // file, items and a dump of the house furniture. Its screen exists only in a developer start.
@@ -72,6 +73,7 @@ public:
 
 private:
     void ShowInformation();
+    void SetNeedOfEveryPet(void (PetBase::*setNeed)(float), float value) const;
     void SaveAfterPetChange() const;
 
     LevelConfig* _levelConfig = nullptr;
