@@ -27,6 +27,9 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int WARM_UP_FRAMES = 120;
+constexpr int GRID_SIDE = 25;  // 625 cells, more than the most pets measured
+constexpr float GRID_CELL = 2.0f;
+constexpr float GRID_HALF = GRID_CELL * (GRID_SIDE - 1) / 2.0f;
 constexpr std::array<const char*, 8> TEMPLATES = {
     "templates/pets/dog_labrador.json", "templates/pets/cat.json",        "templates/pets/dog_beagle.json",
     "templates/pets/hamster.json",      "templates/pets/dog_pug.json",    "templates/pets/parrot.json",
@@ -59,15 +62,16 @@ public:
     void Tick() { _harness->Rt().Tick(FRAME); }
 
 private:
-    // Pets in a grid of 2-unit cells around the house, each moved onto the mesh after adoption.
+    // Pets in a grid of 2-unit cells over the neighbourhood, one pet a cell, each moved onto the
+    // mesh after adoption, so more pets cover more ground rather than crowding the same garden.
     void Adopt(int index) {
         auto* assets = _harness->Rt().Service<engine::AssetDatabase>();
         const engine::Template* prefab = assets->Load<engine::Template>(TEMPLATES[index % TEMPLATES.size()]).ValueOr(nullptr);
         game::PetController& registry = *game::GameManager::Instance()->PetController();
         game::Pet* pet = registry.SpawnPet(registry.SlotCount(), prefab, "Pet" + std::to_string(index));
         if (!pet) return;
-        const float x = -20.0f + 2.0f * static_cast<float>(index % 21);
-        const float z = -16.0f + 2.0f * static_cast<float>(index / 21 % 17);
+        const float x = -GRID_HALF + GRID_CELL * static_cast<float>(index % GRID_SIDE);
+        const float z = -GRID_HALF + GRID_CELL * static_cast<float>(index / GRID_SIDE % GRID_SIDE);
         const auto spot = engine::NavMesh::SamplePosition({x, 0.0f, z}, 2.0f);
         if (engine::NavMeshAgent* agent = pet->NavMeshAgent(); spot && agent) {
             pet->GetTransform().SetPosition(spot->position);

@@ -3,8 +3,15 @@
 // and obstacles but not other animals, carrying a trigger sphere of radius 1.5 that reports other
 // animals only. One iteration is one fixed step of 1/60 s: moving every animal, then Step.
 // Navigation is left out: animals walk straight and turn at obstacles, walls and random times.
+// A second scene runs through the scene objects: 500 box colliders, each three levels below a
+// root (50 roots, 2 middles each, 5 boxes under each middle), queried by 200 ray casts a frame
+// with nothing moved, or with one root moved before the casts.
 
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -184,6 +191,64 @@ BENCHMARK(BM_WanderKinematic)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMi
 BENCHMARK(BM_WanderDynamic)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WanderKinematicNoTriggers)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WanderDynamicNoTriggers)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+constexpr int HIERARCHY_ROOTS = 50;
+constexpr int MIDDLES_PER_ROOT = 2;
+constexpr int BOXES_PER_MIDDLE = 5;
+constexpr int RAYS_PER_FRAME = 200;
+
+std::vector<Transform*> BuildRacks(Runtime& runtime) {
+    std::vector<Transform*> roots;
+    for (int r = 0; r < HIERARCHY_ROOTS; ++r) {
+        Transform& root = runtime.CreateObject("Rack").GetTransform();
+        root.SetPosition({static_cast<float>(r % 10) * 4.0f - 20.0f, 0, static_cast<float>(r / 10) * 4.0f - 10.0f});
+        roots.push_back(&root);
+        for (int m = 0; m < MIDDLES_PER_ROOT; ++m) {
+            Transform& middle = runtime.CreateObject("Shelf").GetTransform();
+            middle.SetParent(&root, false);
+            middle.SetLocalPosition({0, static_cast<float>(m), 0});
+            for (int b = 0; b < BOXES_PER_MIDDLE; ++b) {
+                GameObject& box = runtime.CreateObject("Box");
+                box.GetTransform().SetParent(&middle, false);
+                box.GetTransform().SetLocalPosition({static_cast<float>(b) * 0.6f - 1.2f, 0.5f, 0});
+                box.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+            }
+        }
+    }
+    return roots;
+}
+
+// One frame of queries: RAYS_PER_FRAME casts down across the racks, moving one root first when
+// moveARoot is set. Reports the hits per frame as a sanity figure.
+void RaycastsUnderHierarchies(benchmark::State& state, bool moveARoot) {
+    RuntimeOptions options;
+    options.contentRoot = BW_SOURCE_DIR "/content";
+    Runtime runtime(options);
+    const std::vector<Transform*> roots = BuildRacks(runtime);
+    runtime.Tick(DT);
+    int frame = 0;
+    int64_t hits = 0;
+    for (auto _ : state) {
+        if (moveARoot) {
+            Transform& root = *roots[static_cast<size_t>(frame % HIERARCHY_ROOTS)];
+            root.SetPosition(root.Position() + Vector3{0, 0, (frame / HIERARCHY_ROOTS) % 2 ? -0.01f : 0.01f});
+        }
+        for (int i = 0; i < RAYS_PER_FRAME; ++i) {
+            const float x = static_cast<float>(i % 40) - 20.0f;
+            const float z = static_cast<float>(i / 40) * 4.0f - 10.0f;
+            hits += Physics::Raycast({x, 10, z}, Vector3::Down()).has_value();
+        }
+        ++frame;
+    }
+    state.counters["hits_per_frame"] = benchmark::Counter(double(hits), benchmark::Counter::kAvgIterations);
+    state.counters["colliders"] = double(HIERARCHY_ROOTS * MIDDLES_PER_ROOT * BOXES_PER_MIDDLE);
+}
+
+void BM_RaycastsUnderHierarchiesStill(benchmark::State& state) { RaycastsUnderHierarchies(state, false); }
+void BM_RaycastsUnderHierarchiesOneMoved(benchmark::State& state) { RaycastsUnderHierarchies(state, true); }
+
+BENCHMARK(BM_RaycastsUnderHierarchiesStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaycastsUnderHierarchiesOneMoved)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,12 @@
-// What a scene change costs the game core: a replacing load of the shipped world scene (old world
-// destroyed, new one built, woken and started) and a full save of every record; and what a full
-// save of a grown game costs the save store: eight records, fifty pets and two hundred items,
-// written record by record (as single saves are) and staged into one write (as a full save is).
-// Each save benchmark reports the file writes per full save.
+// What a scene change costs the game core: a load of the shipped world scene (the old scene
+// destroyed, the world built, its navigation baked or taken from the stored bake, woken and
+// started: the whole frame in which the load completes) and a full save of every record; and what
+// a full save of a grown game costs the save store: eight records, fifty pets and two hundred
+// items, written record by record (as single saves are) and staged into one write (as a full save
+// is). The world load is measured three ways: a return to the world within a run (the bake is in
+// memory), the first world load of a run whose data folder holds the bake from an earlier run, and
+// the first ever (nothing stored: the bake itself). Each save benchmark reports the file writes
+// per full save.
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
@@ -17,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,48 +41,79 @@ void ReportWrites(benchmark::State& state, const platform::SaveStore& store, std
         static_cast<double>(store.WriteCount() - before) / static_cast<double>(state.iterations());
 }
 
-// The shipped game past its privacy gate, standing in the world, on a data folder of its own.
+// The shipped game past its privacy gate, standing in the world, on a data folder of its own
+// (kept when keepFolder is set, so a later game finds what this one stored).
 class RunningGame {
 public:
-    RunningGame()
+    explicit RunningGame(bool keepFolder = false)
         : _folder(BenchFolder("save")),
+          _keepFolder(keepFolder),
           _harness(std::make_unique<testing_support::Harness>(
               testing_support::WithGame({.contentRoot = testing_support::ShippedContentRoot(), .dataFolder = _folder}))) {
         [[maybe_unused]] const platform::Status accepted =
             _harness->Services().Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
-        _harness->Rt().Scenes().LoadScene("start", engine::LoadMode::Single);
-        Frames(120);  // through the fade into the world
+        Runtime().Scenes().LoadScene("start", engine::LoadMode::Single);
+        // Through the fade into the world, timing the frame in which the world arrives.
+        for (int i = 0; i < 120; ++i) {
+            const bool inWorld = InWorld();
+            const auto start = std::chrono::steady_clock::now();
+            _harness->Frames(1, FRAME_SECONDS);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (!inWorld && InWorld()) _worldArrivalSeconds = took.count();
+        }
     }
     ~RunningGame() {
         _harness.reset();
         std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
+        if (!_keepFolder) std::filesystem::remove_all(_folder, ignored);
     }
 
     void Frames(int count) { _harness->Frames(count, FRAME_SECONDS); }
+    bool InWorld() { return Runtime().Scenes().ActiveScene().Name() == "world"; }
+    // The frame in which the start scene gave way to the world (0 when it never did).
+    double WorldArrivalSeconds() const { return _worldArrivalSeconds; }
     engine::Runtime& Runtime() { return _harness->Rt(); }
     platform::SaveStore& Saves() { return _harness->Services().Saves(); }
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
 
 private:
     std::filesystem::path _folder;
+    bool _keepFolder = false;
+    double _worldArrivalSeconds = 0.0;
     std::unique_ptr<testing_support::Harness> _harness;
 };
 
 void ReplacingLoadOfTheWorld(benchmark::State& state) {
     RunningGame game;
-    if (!game.Hub().WorldSceneManager()) state.SkipWithError("the game did not reach the world");
+    if (!game.InWorld()) state.SkipWithError("the game did not reach the world");
     for (auto _ : state) {
         game.Runtime().Scenes().LoadScene("world", engine::LoadMode::Single);
         game.Frames(1);  // the load completes at the start of the frame, then start and the first update run
+        if (!game.InWorld()) state.SkipWithError("the world did not load within the frame");
     }
 }
 BENCHMARK(ReplacingLoadOfTheWorld)->Unit(benchmark::kMillisecond);
 
+// A new run of the game each iteration, timed over the frame in which the world arrives.
+void FirstWorldLoadOfARun(benchmark::State& state, bool stored) {
+    { RunningGame earlier(true); }  // leaves the world's bake in the data folder
+    for (auto _ : state) {
+        if (!stored) std::filesystem::remove_all(BenchFolder("save") / "navigation");
+        RunningGame game(true);
+        if (game.WorldArrivalSeconds() <= 0.0) state.SkipWithError("the game did not reach the world");
+        state.SetIterationTime(game.WorldArrivalSeconds());
+    }
+    std::filesystem::remove_all(BenchFolder("save"));
+}
+void FirstWorldLoadWithTheBakeStored(benchmark::State& state) { FirstWorldLoadOfARun(state, true); }
+void FirstWorldLoadEver(benchmark::State& state) { FirstWorldLoadOfARun(state, false); }
+BENCHMARK(FirstWorldLoadWithTheBakeStored)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstWorldLoadEver)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void FullSaveInTheWorld(benchmark::State& state) {
     RunningGame game;
     game::LoadingManager* saves = game.Hub().LoadingManager();
-    if (!game.Hub().WorldSceneManager() || !saves) state.SkipWithError("the game did not reach the world");
+    if (!game.InWorld() || !saves) state.SkipWithError("the game did not reach the world");
     const std::size_t before = game.Saves().WriteCount();
     for (auto _ : state) saves->SaveAllData(true);
     ReportWrites(state, game.Saves(), before);

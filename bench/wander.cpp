@@ -1,9 +1,12 @@
-// The wander scene on the engine alone: N animals (10, 100, 1000) walking by navigation agents
-// between random reachable goals over a 100 x 100 floor among 20 boxes, each animal a capsule
-// collider with a trigger sphere sensing the other animals. Prints, for each N, the median of three
-// runs of: the bake time, the mean and 95th-percentile frame time over 600 frames (after 60 of
-// warm-up, one fixed step of 1/60 s and one update a frame), the trigger enters in those frames,
-// and the peak resident memory. Each run is a child process pinned to one core. Asserts nothing.
+// The wander scene on the engine alone: N animals (10, 100, 1000, 5000) walking by navigation
+// agents between random reachable goals over a 100 x 100 floor among 20 boxes, each animal a
+// kinematic capsule body (touching the floor and the obstacles, not other animals) with a trigger
+// sphere sensing the other animals. Prints, for each N, the median of three runs of: the bake time,
+// the mean and 95th-percentile frame time over 600 frames (after 60 of warm-up, one fixed step of
+// 1/60 s and one update a frame), the mean frame time per animal, the trigger enters in those
+// frames, the time to tear the scene down (every object destroyed at once), and the peak
+// resident memory of the run's whole process. Each run is a child process of its own, left on
+// whatever cores the caller allows. Asserts nothing.
 
 #include "bench/WanderScene.h"
 #include "engine/math/Random.h"
@@ -18,12 +21,13 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsService.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/Harness.h"
 #include "platform/log/Log.h"
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,13 +50,14 @@ constexpr float DECAY_PER_SECOND = 0.001f;
 constexpr int WARM_UP_FRAMES = 60;
 constexpr int MEASURED_FRAMES = 600;
 constexpr int RUNS = 3;
-constexpr std::array<int, 3> COUNTS = {10, 100, 1000};
+constexpr std::array<int, 4> COUNTS = {10, 100, 1000, 5000};
 
 struct Figures {
     double bakeMs = 0;
     double meanMs = 0;
     double p95Ms = 0;
     double triggerEnters = 0;
+    double teardownMs = 0;
     double peakMb = 0;
 };
 
@@ -117,8 +122,7 @@ GameObject& AddBox(Runtime& runtime, Transform& parent, Vector3 center, Vector3 
 }
 
 // The floor and the 20 obstacles under one surface; returns the bake time in milliseconds.
-double BuildWorld(Runtime& runtime) {
-    GameObject& world = runtime.CreateObject("World");
+double BuildWorld(Runtime& runtime, GameObject& world) {
     Transform& root = world.GetTransform();
     for (const wander::Box& box : wander::WorldBoxes()) AddBox(runtime, root, box.center, box.size);
     auto& surface = world.AddComponent<NavMeshSurface>();
@@ -138,6 +142,8 @@ void AddAnimal(Runtime& runtime, int index) {
     body.SetRadius(0.25f);
     body.SetHeight(1.0f);
     body.SetCenter({0, 0.5f, 0});
+    // The agent carries it; a kinematic body meets the static floor and boxes, as a pet's does.
+    animal.AddComponent<Rigidbody>().SetIsKinematic(true);
     animal.AddComponent(std::move(wanderer));
 
     GameObject& sense = runtime.CreateObject("Sense");
@@ -171,7 +177,7 @@ Figures RunScene(int count) {
     runtime.GetTime().SetFixedDeltaTime(FRAME);
     SetLayerMatrix();
     Figures figures;
-    figures.bakeMs = BuildWorld(runtime);
+    figures.bakeMs = BuildWorld(runtime, runtime.CreateObject("World"));
     for (int i = 0; i < count; ++i) AddAnimal(runtime, i);
 
     for (int i = 0; i < WARM_UP_FRAMES; ++i) runtime.Tick(FRAME);
@@ -190,19 +196,22 @@ Figures RunScene(int count) {
     std::sort(frameMs.begin(), frameMs.end());
     figures.p95Ms = frameMs[static_cast<size_t>(0.95 * static_cast<double>(frameMs.size() - 1))];
     figures.triggerEnters = static_cast<double>(enters);
+
+    // What a scene change does to the old scene (every object disabled and destroyed, then
+    // deleted), without the frame it happens in.
+    const auto teardown = std::chrono::steady_clock::now();
+    runtime.Scenes().Clear();
+    figures.teardownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - teardown).count();
     return figures;
 }
 
-// One run in a child process of its own, so its peak memory is its own; pinned to one core.
+// One run in a child process of its own, so the peak memory is that of its whole process alone.
+// It keeps the caller's core affinity (run under taskset to pin it).
 bool RunIsolated(int count, Figures& figures) {
     int channel[2];
     if (pipe(channel) != 0) return false;
     const pid_t child = fork();
     if (child == 0) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(0, &one);
-        sched_setaffinity(0, sizeof(one), &one);
         platform::Log::SetMinimumLevel(platform::LogLevel::Error);
         const Figures measured = RunScene(count);
         const bool written = write(channel[1], &measured, sizeof(measured)) == static_cast<ssize_t>(sizeof(measured));
@@ -229,22 +238,23 @@ Figures MedianOf(const std::array<Figures, RUNS>& runs) {
         for (int i = 0; i < RUNS; ++i) values[static_cast<size_t>(i)] = runs[static_cast<size_t>(i)].*figure;
         return Median(values);
     };
-    return {of(&Figures::bakeMs), of(&Figures::meanMs), of(&Figures::p95Ms), of(&Figures::triggerEnters),
-            of(&Figures::peakMb)};
+    return {of(&Figures::bakeMs),        of(&Figures::meanMs),     of(&Figures::p95Ms),
+            of(&Figures::triggerEnters), of(&Figures::teardownMs), of(&Figures::peakMb)};
 }
 
 void Print(const char* label, int count, const Figures& f) {
-    std::printf("%-8s %6d %10.1f %10.3f %10.3f %10.0f %12.1f\n", label, count, f.bakeMs, f.meanMs, f.p95Ms,
-                f.triggerEnters, f.peakMb);
+    const double perAnimalUs = 1000.0 * f.meanMs / static_cast<double>(count);
+    std::printf("%-8s %6d %10.1f %10.3f %10.3f %12.2f %10.0f %12.2f %12.1f\n", label, count, f.bakeMs, f.meanMs,
+                f.p95Ms, perAnimalUs, f.triggerEnters, f.teardownMs, f.peakMb);
 }
 
 }  // namespace
 
 int main() {
-    std::printf("wander: %d warm-up + %d measured frames of %.4f s, one core, median of %d runs\n",
-                WARM_UP_FRAMES, MEASURED_FRAMES, static_cast<double>(FRAME), RUNS);
-    std::printf("%-8s %6s %10s %10s %10s %10s %12s\n", "", "N", "bake ms", "mean ms", "p95 ms", "enters",
-                "peak RSS MB");
+    std::printf("wander: %d warm-up + %d measured frames of %.4f s, median of %d runs\n", WARM_UP_FRAMES,
+                MEASURED_FRAMES, static_cast<double>(FRAME), RUNS);
+    std::printf("%-8s %6s %10s %10s %10s %12s %10s %12s %12s\n", "", "N", "bake ms", "mean ms", "p95 ms",
+                "us/animal", "enters", "teardown ms", "peak RSS MB");
     for (const int count : COUNTS) {
         std::array<Figures, RUNS> runs{};
         for (int run = 0; run < RUNS; ++run) {

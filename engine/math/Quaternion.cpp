@@ -145,12 +145,6 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     return Slerp(from, to, maxDegrees / angle);
 }
 
-Quaternion Quaternion::Normalized() const {
-    const float n = std::sqrt(Dot(*this, *this));
-    if (n < 1e-12f) return Identity();
-    return {x / n, y / n, z / n, w / n};
-}
-
 Vector3 Quaternion::EulerAngles() const {
     const Basis b = ToBasis(Normalized());
     const auto& m = b.m;

@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector3.h"
 
+#include <cmath>
+
 namespace engine {
 
 // A rotation. Axes follow the engine's convention: x right, y up, z forward (left-handed),
@@ -36,7 +38,13 @@ struct Quaternion {
     // Turns from towards to by at most maxDegrees, landing exactly on to.
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
-    Quaternion Normalized() const;
+    // Inline: animation and transforms normalise every rotation they write.
+    Quaternion Normalized() const {
+        const float lengthSquared = Dot(*this, *this);
+        if (lengthSquared < 1e-24f) return Identity();
+        const float inverse = 1.0f / std::sqrt(lengthSquared);
+        return {x * inverse, y * inverse, z * inverse, w * inverse};
+    }
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;
 };

@@ -111,6 +111,7 @@ private:
     NavAgentId _id;
     Vector3 _writtenPosition;
     float _writtenYaw = 0.0f;
+    int _serviceSlot = -1;  // index in the service's list of enabled agents
 
     CachedService<NavigationService> _navigation;
 };

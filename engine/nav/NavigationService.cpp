@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -29,6 +30,9 @@ void JoinBounds(NavAgentTypeSettings& into, const NavAgentTypeSettings& other) {
 
 NavigationService::NavigationService(Runtime& runtime)
     : _runtime(runtime), _world(std::make_unique<NavigationWorld>()) {
+    if (const platform::Platform* platform = runtime.Options().platform) {
+        _bakeCache.SetFolder(platform->Folder().Root() / "navigation");
+    }
     runtime.Scenes().AddChangeListener([this] {
         if (_dirty) Rebake();
     });
@@ -74,7 +78,7 @@ bool NavigationService::Rebake() {
         Reset();
         return false;
     }
-    return _world->Bake(geometry, settings);
+    return _world->Bake(geometry, settings, &_bakeCache);
 }
 
 NavBakeSettings NavigationService::BakeSettings() const {
@@ -136,9 +140,21 @@ void NavigationService::RemoveArea(NavMeshArea& area) {
     _dirty = true;
 }
 
-void NavigationService::AddAgent(NavMeshAgent& agent) { _agents.push_back(&agent); }
+void NavigationService::AddAgent(NavMeshAgent& agent) {
+    if (agent._serviceSlot >= 0) return;
+    agent._serviceSlot = static_cast<int>(_agents.size());
+    _agents.push_back(&agent);
+}
 
-void NavigationService::RemoveAgent(NavMeshAgent& agent) { std::erase(_agents, &agent); }
+// Swapped out rather than erased: a scene of N agents going at once must not cost N squared.
+void NavigationService::RemoveAgent(NavMeshAgent& agent) {
+    const int slot = agent._serviceSlot;
+    if (slot < 0) return;
+    _agents[static_cast<size_t>(slot)] = _agents.back();
+    _agents[static_cast<size_t>(slot)]->_serviceSlot = slot;
+    _agents.pop_back();
+    agent._serviceSlot = -1;
+}
 
 void NavigationService::AddObstacle(NavMeshObstacle& obstacle) { _obstacles.push_back(&obstacle); }
 

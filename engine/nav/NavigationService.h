@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nav/NavBakeCache.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/runtime/RuntimeService.h"
 
@@ -71,6 +72,8 @@ private:
     std::unique_ptr<NavigationWorld> _world;
     std::vector<NavAgentTypeSettings> _agentTypes{NavAgentTypeSettings{}};
     NavAreaTable _areaTable;
+    // Bakes of the scenes seen, in memory and in the data folder, so a return to one is quick.
+    NavBakeCache _bakeCache;
     std::vector<NavMeshSurface*> _surfaces;
     std::vector<NavMeshArea*> _areas;
     std::vector<NavMeshAgent*> _agents;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SlotMap.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavBakeCache.h"
 #include "engine/nav/internal/NavAgent.h"
 #include "engine/nav/internal/NavAgentMotor.h"
 #include "engine/nav/internal/NavAreaMapping.h"
@@ -130,18 +131,32 @@ struct NavigationWorld::Impl {
         for (auto [id, o] : obstacles) {
             if (o.synced) continue;
             o.synced = true;
-            if (!o.def.enabled) {
-                Uncarve(o.refs);
-                continue;
-            }
             o.refs.resize(types.size());
-            for (std::size_t t = 0; t < types.size(); ++t) {
-                if (o.refs[t].empty()) types[t]->AddObstacle(o.def, o.refs[t]);
-            }
+            if (!o.def.enabled) Uncarve(o.refs);
         }
+        for (std::size_t t = 0; t < types.size(); ++t) CarveAll(t);
         bool changed = false;
         for (auto& type : types) changed = type->Flush() || changed;
         return changed;
+    }
+
+    // Carves every enabled obstacle the type's cache lacks. A full cache grows (as many times as
+    // the obstacles need, up to Detour's limit) and, its old refs void, takes them all again.
+    void CarveAll(std::size_t t) {
+        while (!CarveMissing(t) && types[t]->GrowObstacles()) {
+            for (auto [id, o] : obstacles) o.refs[t].clear();
+        }
+    }
+
+    // False when the type's cache ran out of slots on the way.
+    bool CarveMissing(std::size_t t) {
+        for (auto [id, o] : obstacles) {
+            if (!o.def.enabled) continue;
+            o.refs.resize(types.size());
+            if (!o.refs[t].empty()) continue;
+            if (!types[t]->AddObstacle(o.def, o.refs[t]) && types[t]->IsFull()) return false;
+        }
+        return true;
     }
 
     void Uncarve(ObstacleRefs& refs) {
@@ -164,7 +179,7 @@ NavigationWorld::~NavigationWorld() = default;
 
 // --- Bake -----------------------------------------------------------------------------------------
 
-bool NavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
+bool NavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& settings, NavBakeCache* cache) {
     Impl& w = *_impl;
     const auto started = std::chrono::steady_clock::now();
     if (settings.agentTypes.empty()) {
@@ -181,11 +196,23 @@ bool NavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& s
     }
     auto mapping = std::make_unique<NavAreaMapping>();
     mapping->Build(settings.areas, settings.defaultArea, geometry);
+    const std::uint64_t key = cache ? NavBakeCache::KeyOf(geometry, settings) : 0;
+    NavBakedWorld stored = cache ? cache->Find(key) : NavBakedWorld{};
+    if (stored.size() != settings.agentTypes.size()) stored.clear();
+    bool allStored = !stored.empty();
     std::vector<std::unique_ptr<NavTypeMesh>> built;
-    for (const NavAgentTypeSettings& type : settings.agentTypes) {
+    for (std::size_t i = 0; i < settings.agentTypes.size(); ++i) {
+        const NavAgentTypeSettings& type = settings.agentTypes[i];
         auto mesh = std::make_unique<NavTypeMesh>(type, mapping.get());
-        if (!mesh->Build(geometry, settings.areas, settings.maxObstacles, settings.bakeThreads)) return false;
+        const bool loaded = !stored.empty() && stored[i]->name == type.name && mesh->Load(stored[i], settings.maxObstacles);
+        if (!loaded && !mesh->Build(geometry, settings.areas, settings.maxObstacles, settings.bakeThreads)) return false;
+        allStored = allStored && loaded;
         built.push_back(std::move(mesh));
+    }
+    if (cache && !allStored) {
+        NavBakedWorld baked;
+        for (const auto& mesh : built) baked.push_back(mesh->Baked());
+        cache->Store(key, baked);
     }
     // Old meshes go before the mapping they point at.
     w.types = std::move(built);

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class NavBakeCache;
+
 // A point found on the navigation mesh.
 struct NavHit {
     Vector3 position;
@@ -101,9 +103,11 @@ public:
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
     // --- Bake ---------------------------------------------------------------------------------
-    // Bakes a tiled mesh per agent type. On failure logs why, keeps the previous meshes and returns
-    // false. Agents are put back onto the new meshes; obstacles carve them again.
-    bool Bake(const NavGeometry& geometry, const NavBakeSettings& settings);
+    // Bakes a tiled mesh per agent type, or takes the tiles from the cache when it holds a bake
+    // of the same geometry and settings (and stores a fresh bake in it). On failure logs why,
+    // keeps the previous meshes and returns false. Agents are put back onto the new meshes;
+    // obstacles carve them again.
+    bool Bake(const NavGeometry& geometry, const NavBakeSettings& settings, NavBakeCache* cache = nullptr);
     bool IsBaked() const;
     float LastBakeMilliseconds() const;
     bool HasAgentType(std::string_view agentType) const;

@@ -28,7 +28,10 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        _layer = layer;
+        _transform.NoteChange();  // whoever watches the transform reads the layer with it
+    }
 
     // The scene of this object's root.
     Scene* GetScene() const;

@@ -1,22 +1,73 @@
 #include "engine/object/Transform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/TransformChangeLog.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace engine {
 
+Transform::~Transform() {
+    if (_log) _log->Forget(*this);
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    _localRotation = rotation.Normalized();
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    NoteChange();
+    for (Transform* child : _children) child->Invalidate();
+}
+
+void Transform::NoteChange() {
+    if (_log) _log->Note(*this);
+}
+
+void Transform::Refresh() const {
+    if (!_worldDirty) return;
+    const Matrix4 local = Matrix4::TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        const Matrix4& parent = _parent->LocalToWorldMatrix();
+        _position = parent.MultiplyPoint(_localPosition);
+        _rotation = (_parent->_rotation * _localRotation).Normalized();
+        _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
+        _localToWorld = parent * local;
+    } else {
+        _position = _localPosition;
+        _rotation = _localRotation;
+        _lossyScale = _localScale;
+        _localToWorld = local;
+    }
+    _worldDirty = false;
+}
+
 Vector3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    Refresh();
+    return _position;
 }
 
 void Transform::SetPosition(Vector3 position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    Refresh();
+    return _rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -29,12 +80,13 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    Refresh();
+    return _lossyScale;
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
-    const Matrix4 local = Matrix4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+const Matrix4& Transform::LocalToWorldMatrix() const {
+    Refresh();
+    return _localToWorld;
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
@@ -56,12 +108,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    Invalidate();
+    NoteChange();  // a new parent may change what the physics body belongs to, even where it stays put
     if (worldPositionStays) {
         SetPositionAndRotation(position, rotation);
         const Vector3 parentScale = _parent ? _parent->LossyScale() : Vector3::One();
         auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        _localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                       divide(scale.z, parentScale.z)};
+        SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                       divide(scale.z, parentScale.z)});
     }
     _owner.OnParentChanged();
 }

@@ -10,23 +10,26 @@
 namespace engine {
 
 class GameObject;
+class TransformChangeLog;
 
 // Position, rotation and scale of a scene object, relative to its parent, with the ordered list
-// of its children. World values are derived from the parents on each read.
+// of its children. World values are worked out on the first read after a change (of this
+// transform or of a parent) and kept until the next one.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& Owner() const { return _owner; }
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation);
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale);
     // Local Euler angles in degrees, each read back in [0, 360).
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
@@ -45,7 +48,7 @@ public:
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
 
-    Matrix4 LocalToWorldMatrix() const;
+    const Matrix4& LocalToWorldMatrix() const;
     Matrix4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
@@ -77,7 +80,14 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class TransformChangeLog;
     void DetachFromParent();
+    // Marks the world values of this transform and everything below it as out of date. A dirty
+    // transform's children are dirty already, so the walk stops there.
+    void Invalidate();
+    // Tells the change log, if one watches, that this transform needs looking at again.
+    void NoteChange();
+    void Refresh() const;
 
     GameObject& _owner;
     Vector3 _localPosition;
@@ -85,6 +95,17 @@ private:
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+
+    // World values, valid while !_worldDirty.
+    mutable Matrix4 _localToWorld;
+    mutable Vector3 _position;
+    mutable Quaternion _rotation;
+    mutable Vector3 _lossyScale = Vector3::One();
+    mutable bool _worldDirty = false;
+
+    TransformChangeLog* _log = nullptr;
+    int _watchers = 0;
+    int _logIndex = -1;  // place in the log's list of changes, -1 when not in it
 };
 
 }  // namespace engine

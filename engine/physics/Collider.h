@@ -54,7 +54,6 @@ private:
     const Transform* _syncedParent = nullptr;
     bool _drivesRigidbody = false;  // simulated: its pose is written back to the transform
     int _serviceSlot = -1;          // index in the service's list of enabled colliders
-    int _touches = 0;               // trigger and contact pairs it is in now
 
     CachedService<PhysicsService> _physics;
 };

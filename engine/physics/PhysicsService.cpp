@@ -9,6 +9,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 
 namespace engine {
 namespace {
@@ -35,11 +38,19 @@ PhysicsEventType ExitOf(PhysicsEventType type) {
 // list is read through handles taken first.
 template <class Hook>
 void ForEachLive(GameObject& object, Hook hook) {
-    std::vector<Handle> handles;
-    handles.reserve(object.Components().size());
-    for (const auto& component : object.Components()) handles.push_back(component->GetHandle());
-    for (const Handle handle : handles) {
-        auto* component = dynamic_cast<Component*>(FindObject(handle));
+    // An object going away (or switched off) has no live components to tell.
+    if (!object.ActiveInHierarchy()) return;
+    // On the stack for the usual handful of components: exits come by the thousand in a teardown.
+    constexpr size_t INLINE = 16;
+    std::array<Handle, INLINE> inlineHandles;
+    std::vector<Handle> manyHandles;
+    const size_t count = object.Components().size();
+    if (count > INLINE) manyHandles.resize(count);
+    Handle* handles = count > INLINE ? manyHandles.data() : inlineHandles.data();
+    for (size_t i = 0; i < count; ++i) handles[i] = object.Components()[i]->GetHandle();
+    for (const Handle handle : std::span(handles, count)) {
+        // A live handle still names the component it was taken from.
+        auto* component = static_cast<Component*>(FindObject(handle));
         if (component && component->IsActiveAndEnabled()) hook(*component);
     }
 }
@@ -66,7 +77,14 @@ void PhysicsService::FixedStep(float dt) {
 }
 
 void PhysicsService::SyncTransforms() {
-    for (Collider* collider : _colliders) Push(*collider);
+    _changes.Take([&](Transform& transform) { PushAll(transform); });
+}
+
+void PhysicsService::PushAll(Transform& transform) {
+    for (const auto& component : transform.Owner().Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && collider->_serviceSlot >= 0) Push(*collider);
+    }
 }
 
 void PhysicsService::Push(Collider& collider) {
@@ -187,12 +205,14 @@ void PhysicsService::AttachCollider(Collider& collider) {
     }
     collider._serviceSlot = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    _changes.Watch(collider.GetTransform());
 }
 
 void PhysicsService::DetachCollider(Collider& collider) {
     _world.SetEnabled(collider._body, false);
     const int slot = collider._serviceSlot;
     if (slot < 0) return;
+    _changes.Unwatch(collider.GetTransform());
     _colliders[static_cast<size_t>(slot)] = _colliders.back();
     _colliders[static_cast<size_t>(slot)]->_serviceSlot = slot;
     _colliders.pop_back();
@@ -247,39 +267,58 @@ void PhysicsService::Dispatch() {
 
 bool PhysicsService::Track(const PhysicsEvent& event) {
     const PairKey key{event.a.Packed(), event.b.Packed(), IsTrigger(event.type)};
-    Collider* a = ColliderOfUser(event.userA, event.a);
-    Collider* b = ColliderOfUser(event.userB, event.b);
-    const int step = IsEnter(event.type) ? 1 : -1;
-    if (step > 0) {
-        if (!a || !b || !_touches.emplace(key, event).second) return false;
-    } else if (_touches.erase(key) == 0) {
-        return false;
+    if (!IsEnter(event.type)) {
+        if (_touches.erase(key) == 0) return false;
+        Unindex(key);
+        return true;
     }
-    for (Collider* side : {a, b}) {
-        if (side) side->_touches += step;
-    }
+    if (!ColliderOfUser(event.userA, event.a) || !ColliderOfUser(event.userB, event.b)) return false;
+    if (!_touches.emplace(key, event).second) return false;
+    Index(key);
     return true;
 }
 
+void PhysicsService::Index(const PairKey& key) {
+    for (const uint64_t body : {key.a, key.b}) {
+        BodyTouches& touches = _touchesOf[body];
+        touches.keys.push_back(key);
+        ++touches.live;
+    }
+}
+
+void PhysicsService::Unindex(const PairKey& key) {
+    Unindex(key.a);
+    Unindex(key.b);
+}
+
+void PhysicsService::Unindex(uint64_t body) {
+    const auto found = _touchesOf.find(body);
+    if (found == _touchesOf.end()) return;
+    BodyTouches& touches = found->second;
+    if (touches.live > 0) --touches.live;
+    if (touches.live == 0) {
+        _touchesOf.erase(found);
+    } else if (touches.keys.size() > 2 * touches.live + 8) {
+        std::erase_if(touches.keys, [&](const PairKey& k) { return !_touches.contains(k); });
+    }
+}
+
 void PhysicsService::EndTouches(Collider& collider) {
-    if (collider._touches == 0) return;
     const uint64_t body = collider._body.Packed();
+    const auto found = _touchesOf.find(body);
+    if (found == _touchesOf.end()) return;
+    const std::vector<PairKey> keys = std::move(found->second.keys);
+    _touchesOf.erase(found);
     std::vector<PhysicsEvent> ended;
-    for (auto it = _touches.begin(); it != _touches.end();) {
-        if (it->first.a == body || it->first.b == body) {
-            ended.push_back(it->second);
-            ended.back().type = ExitOf(it->second.type);
-            it = _touches.erase(it);
-        } else {
-            ++it;
-        }
+    for (const PairKey& key : keys) {
+        const auto touch = _touches.find(key);
+        if (touch == _touches.end()) continue;  // ended before, or listed twice
+        ended.push_back(touch->second);
+        ended.back().type = ExitOf(touch->second.type);
+        _touches.erase(touch);
+        Unindex(key.a == body ? key.b : key.a);
     }
-    for (const PhysicsEvent& event : ended) {
-        for (Collider* side : {ColliderOfUser(event.userA, event.a), ColliderOfUser(event.userB, event.b)}) {
-            if (side) --side->_touches;
-        }
-        Deliver(event);
-    }
+    for (const PhysicsEvent& event : ended) Deliver(event);
 }
 
 void PhysicsService::Deliver(const PhysicsEvent& event) {

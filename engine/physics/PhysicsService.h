@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/NameTable.h"
+#include "engine/object/TransformChangeLog.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/RuntimeService.h"
 
@@ -19,8 +20,9 @@ class Rigidbody;
 class Runtime;
 
 // Owns the running game's physics world and keeps it in step with the scene. Before each fixed
-// step the pose, scale and layer of every enabled collider whose object changed are pushed in
-// (whoever moved it: code, a navigation agent, a parent); after it, simulated bodies are written
+// step (and before a query, if anything changed since) the pose, scale and layer of the enabled
+// colliders whose object changed are pushed in (whoever moved it: code, a navigation agent, a
+// parent); colliders that did not move are not visited. After the step, simulated bodies are written
 // back to their transforms and the step's trigger and collision changes go to the live components
 // of both objects. A collider destroyed while touching ends its touches at once, while it still
 // exists for the other side to see; the world's own late report of them is then dropped.
@@ -39,7 +41,7 @@ public:
     void SetLayerNames(NameTable names) { _layerNames = std::move(names); }
 
     void FixedStep(float dt) override;
-    // Pushes every change of the colliders' objects now (queries call it so they see this frame).
+    // Pushes the changes of the colliders' objects now (queries call it so they see this frame).
     void SyncTransforms();
     // The collider a body belongs to, or null.
     Collider* ColliderOf(physics::BodyId body) const;
@@ -78,10 +80,14 @@ private:
     void ApplyRole(Collider& collider);
     void Record(Collider& collider);
     void Push(Collider& collider);
+    void PushAll(Transform& transform);
     void WriteBack();
     void Dispatch();
     // Keeps the set of touching pairs; false for an exit already reported.
     bool Track(const physics::PhysicsEvent& event);
+    void Index(const PairKey& key);
+    void Unindex(const PairKey& key);
+    void Unindex(uint64_t body);  // one of the body's pairs ended
     void EndTouches(Collider& collider);
     void Deliver(const physics::PhysicsEvent& event);
     void DeliverTo(Collider& self, Collider& other, const physics::PhysicsEvent& event, bool selfIsA);
@@ -90,8 +96,17 @@ private:
     physics::PhysicsWorld _world;
     NameTable _layerNames;
     std::vector<Collider*> _colliders;  // enabled, with a body
+    TransformChangeLog _changes;        // the transforms of those colliders that changed
     std::vector<FixedJoint*> _pendingJoints;
     std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair
+    // The touching pairs of each body, so removing one body visits only its own pairs. Ended
+    // pairs are left in the list (a floor under thousands of animals would cost a search each)
+    // and swept out once they outnumber the live ones.
+    struct BodyTouches {
+        std::vector<PairKey> keys;
+        size_t live = 0;
+    };
+    std::unordered_map<uint64_t, BodyTouches> _touchesOf;
     std::vector<physics::PhysicsEvent> _stepEvents;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/internal/DynamicsWorld.h"
 #include "engine/physics/internal/WorldImpl.h"
 #include "platform/log/Log.h"
 
@@ -79,7 +80,7 @@ PhysicsWorld::Impl::Impl(const WorldDef& def) : gravity(def.gravity) {
     broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->m_deferedcollide = true;
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world = std::make_unique<internal::DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     world->setGravity(ToBt(gravity));
     world->getPairCache()->setOverlapFilterCallback(&filter);
     // Resting and static bodies keep their bounds; we update a static body's when it is moved.
@@ -176,7 +177,11 @@ void PhysicsWorld::Impl::Destroy(BodyId id) {
     const std::vector<uint32_t> held = body.joints;
     for (uint32_t joint : held) DestroyJoint(joints.IdAt(joint));
     RemoveFromBullet(body);
-    if (body.trigger) std::erase(triggerSlots, bodies.SlotOf(id));
+    if (body.trigger) {
+        // Triggers keep their order; find-and-erase only moves what follows.
+        const auto at = std::find(triggerSlots.begin(), triggerSlots.end(), bodies.SlotOf(id));
+        if (at != triggerSlots.end()) triggerSlots.erase(at);
+    }
     bodies.Erase(id);
 }
 

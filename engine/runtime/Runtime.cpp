@@ -214,7 +214,12 @@ void Runtime::DeleteObject(GameObject& object) {
     // Children go first so no transform points at a deleted parent.
     while (object.GetTransform().ChildCount() > 0) DeleteObject(object.GetTransform().GetChild(0)->Owner());
     object.GetTransform().DetachFromParent();
-    if (object._scene) std::erase(object._scene->_roots, &object);
+    if (object._scene) {
+        // Roots keep their order; find-and-erase only moves what follows.
+        auto& roots = object._scene->_roots;
+        const auto at = std::find(roots.begin(), roots.end(), &object);
+        if (at != roots.end()) roots.erase(at);
+    }
     const size_t index = object._storeIndex;
     std::swap(_objects[index], _objects.back());
     _objects[index]->_storeIndex = index;

@@ -1,5 +1,5 @@
-#include "app/Application.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,33 +7,7 @@
 #include <optional>
 #include <string>
 
-using platform::test::LogCapture;
-using platform::test::TempFolder;
-
-namespace {
-
-// The shipped content, copied so a test can change its project settings.
-class ProjectSettingsScenarioTest : public ::testing::Test {
-protected:
-    ProjectSettingsScenarioTest() {
-        std::filesystem::copy(std::string(BW_SOURCE_DIR) + "/content", _folder / "content",
-                              std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::path SettingsFile() const { return _folder / "content/defs/project_settings.json"; }
-    int Start() {
-        app::AppOptions options;
-        options.headless = true;
-        options.frames = 2;
-        options.dataDir = (_folder / "data").string();
-        options.contentDir = (_folder / "content").string();
-        return app::Application(options).Run();
-    }
-
-    TempFolder _folder;
-    LogCapture _log;
-};
-
-}  // namespace
+using ProjectSettingsScenarioTest = testing_support::CopiedContentScenario;
 
 TEST_F(ProjectSettingsScenarioTest, TheGameRefusesToStartWithoutUsableProjectSettings) {
     const struct {
@@ -48,8 +22,8 @@ TEST_F(ProjectSettingsScenarioTest, TheGameRefusesToStartWithoutUsableProjectSet
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(SettingsFile());
-        if (c.settings) platform::test::WriteText(SettingsFile(), *c.settings);
+        std::filesystem::remove(ContentFile("defs/project_settings.json"));
+        if (c.settings) platform::test::WriteText(ContentFile("defs/project_settings.json"), *c.settings);
         EXPECT_EQ(Start(), 1);
         EXPECT_TRUE(_log.Contains(c.message));
     }

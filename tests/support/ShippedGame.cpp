@@ -37,4 +37,18 @@ void ShippedGameScenario::Frames(int count) {
     for (int i = 0; i < count; ++i) _app->Frame();
 }
 
+CopiedContentScenario::CopiedContentScenario() {
+    std::filesystem::copy(std::string(BW_SOURCE_DIR) + "/content", _folder / "content",
+                          std::filesystem::copy_options::recursive);
+}
+
+int CopiedContentScenario::Start() {
+    app::AppOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.dataDir = (_folder / "data").string();
+    options.contentDir = (_folder / "content").string();
+    return app::Application(options).Run();
+}
+
 }  // namespace testing_support

@@ -36,4 +36,18 @@ protected:
     bool _dev = false;
 };
 
+// The shipped content copied aside, so a test can change or break it before the game starts on it.
+class CopiedContentScenario : public ::testing::Test {
+protected:
+    CopiedContentScenario();
+
+    // A content file of the copy, by its path under the content folder.
+    std::filesystem::path ContentFile(const std::string& path) const { return _folder / "content" / path; }
+    // A short headless start on the copy; its exit status.
+    int Start();
+
+    platform::test::TempFolder _folder;
+    platform::test::LogCapture _log;
+};
+
 }  // namespace testing_support

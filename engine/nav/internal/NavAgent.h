@@ -49,7 +49,11 @@ struct NavAgent {
     dtPolyRef cornerPolys[MAX_CORNERS]{};
     int cornerCount = 0;
     bool cornersDirty = true;
-    float remaining = 0.0f;  // valid when remainingKnown: the end is among the corners
+    // What the corners were found from: while the corridor starts the same, they still hold.
+    dtPolyRef cornersFirstPoly = 0;
+    int cornersPathCount = 0;
+    float cornersTail = 0.0f;  // units from the first corner through the last
+    float remaining = 0.0f;    // valid when remainingKnown: the end is among the corners
     bool remainingKnown = false;
     float optimizeTimer = 0.0f;
 };

@@ -16,6 +16,8 @@ constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
 constexpr float ARRIVE_EPSILON = 1e-3f;
 // Shortcutting the corridor by raycast is worth doing now and then, not every frame.
 constexpr float OPTIMIZE_INTERVAL = 0.25f;
+// Closer than this to its first corner, an agent finds its corners again every step.
+constexpr float CORNER_REACH = 0.1f;
 
 Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
 void ToFloats(Vector3 v, float* p) {
@@ -150,9 +152,28 @@ void NavAgentMotor::UpdateCorners(NavAgent& agent, const NavTypeMesh& mesh) cons
         return;
     }
     agent.remainingKnown = (agent.cornerFlags[agent.cornerCount - 1] & DT_STRAIGHTPATH_END) != 0;
-    float sum = dtVdist(pos, &agent.corners[0]);
-    for (int i = 1; i < agent.cornerCount; ++i) sum += dtVdist(&agent.corners[(i - 1) * 3], &agent.corners[i * 3]);
-    agent.remaining = sum;
+    agent.cornersFirstPoly = agent.corridor->getFirstPoly();
+    agent.cornersPathCount = agent.corridor->getPathCount();
+    float tail = 0.0f;
+    for (int i = 1; i < agent.cornerCount; ++i) tail += dtVdist(&agent.corners[(i - 1) * 3], &agent.corners[i * 3]);
+    agent.cornersTail = tail;
+    agent.remaining = dtVdist(pos, &agent.corners[0]) + tail;
+}
+
+// After a step along the corridor: the corners are found again only when the corridor changed
+// under the agent (it crossed into another polygon, or was re-planned or shortcut) or it is about
+// to reach the first corner; otherwise only the distance to that corner changed.
+void NavAgentMotor::FollowCorners(NavAgent& agent, const NavTypeMesh& mesh, float stepLength) const {
+    const bool sameCorridor = !agent.cornersDirty && agent.cornerCount > 0 &&
+                              agent.corridor->getFirstPoly() == agent.cornersFirstPoly &&
+                              agent.corridor->getPathCount() == agent.cornersPathCount;
+    const float* pos = agent.corridor->getPos();
+    const float toCorner = sameCorridor ? dtVdist2D(pos, &agent.corners[0]) : 0.0f;
+    if (!sameCorridor || toCorner <= 2.0f * stepLength + CORNER_REACH) {
+        UpdateCorners(agent, mesh);
+        return;
+    }
+    agent.remaining = dtVdist(pos, &agent.corners[0]) + agent.cornersTail;
 }
 
 void NavAgentMotor::Advance(NavAgent& agent, const NavTypeMesh& mesh, float dt) const {
@@ -207,7 +228,7 @@ void NavAgentMotor::Advance(NavAgent& agent, const NavTypeMesh& mesh, float dt) 
         agent.corridor->movePosition(target, mesh.Query(), &agent.filter);
         agent.meshPos = ToVector(agent.corridor->getPos());
         agent.velocity = (agent.meshPos - pos) / dt;
-        UpdateCorners(agent, mesh);
+        FollowCorners(agent, mesh, stepLength);
     } else {
         agent.velocity = Vector3::Zero();
     }

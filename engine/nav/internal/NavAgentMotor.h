@@ -36,6 +36,7 @@ public:
 
 private:
     void UpdateCorners(NavAgent& agent, const NavTypeMesh& mesh) const;
+    void FollowCorners(NavAgent& agent, const NavTypeMesh& mesh, float stepLength) const;
     void ClearPath(NavAgent& agent) const;
 
     mutable std::vector<dtPolyRef> _path;

@@ -331,10 +331,6 @@ void NavLayerBlobs::Append(NavLayerBlobs& other) {
     other._items.clear();
 }
 
-void NavLayerBlobs::ReleaseFront(std::size_t count) {
-    _items.erase(_items.begin(), _items.begin() + static_cast<std::ptrdiff_t>(std::min(count, _items.size())));
-}
-
 void NavLayerBlobs::Clear() {
     for (NavLayerBlob& blob : _items) dtFree(blob.data);
     _items.clear();

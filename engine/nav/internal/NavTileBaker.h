@@ -17,7 +17,7 @@ struct NavLayerBlob {
     int size = 0;
 };
 
-// Owns layers until the tile cache takes them over.
+// Owns layers as the baker makes them, until they are copied out.
 class NavLayerBlobs {
 public:
     NavLayerBlobs() = default;
@@ -27,8 +27,6 @@ public:
 
     void Add(NavLayerBlob blob) { _items.push_back(blob); }
     void Append(NavLayerBlobs& other);
-    // Forgets the first `count` layers: their owner is now the cache.
-    void ReleaseFront(std::size_t count);
     void Clear();
     std::size_t Size() const { return _items.size(); }
     bool Empty() const { return _items.empty(); }

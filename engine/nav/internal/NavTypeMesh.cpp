@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace engine::navinternal {
@@ -19,6 +20,7 @@ constexpr int MAX_QUERY_NODES = 4096;
 // so 8 requests between drains can never overflow either queue.
 constexpr int REQUESTS_PER_BATCH = 8;
 constexpr int POLY_REF_BITS = 22;  // 32-bit refs keep 10 bits of salt
+constexpr int MAX_OBSTACLE_PIECES = 65535;  // dtObstacleRef keeps 16 bits of index
 
 int Ilog2(unsigned int v) {
     int r = 0;
@@ -67,23 +69,72 @@ NavTypeMesh::~NavTypeMesh() = default;
 
 bool NavTypeMesh::Build(const NavGeometry& geometry, const NavAreaTable& table, int maxObstacles, int threadCount) {
     const std::string label = "nav: agent type '" + _settings.name + "': ";
-    NavTileGrid grid;
+    auto baked = std::make_shared<NavBakedType>();
+    baked->name = _settings.name;
     NavLayerBlobs layers;
     std::string error;
-    if (!NavTileBaker::Bake(_settings, geometry, table, threadCount, _compressor, grid, layers, error)) {
+    if (!NavTileBaker::Bake(_settings, geometry, table, threadCount, _compressor, baked->grid, layers, error)) {
         platform::Log::Error(label + error);
         return false;
     }
-    if (!CreateMesh(grid, layers, maxObstacles, error)) {
+    baked->layers.reserve(layers.Size());
+    for (std::size_t i = 0; i < layers.Size(); ++i) {
+        baked->layers.emplace_back(layers[i].data, layers[i].data + layers[i].size);
+    }
+    layers.Clear();
+    std::vector<NavBytes> built;
+    if (!CreateMesh(*baked, maxObstacles, &built, error)) {
         platform::Log::Error(label + error);
+        return false;
+    }
+    baked->meshTiles = std::move(built);
+    _baked = std::move(baked);
+    return true;
+}
+
+bool NavTypeMesh::Load(std::shared_ptr<const NavBakedType> baked, int maxObstacles) {
+    std::string error;
+    if (!baked || !CreateMesh(*baked, maxObstacles, nullptr, error)) {
+        platform::Log::Error("nav: agent type '" + _settings.name + "': the stored bake does not fit: " + error);
+        return false;
+    }
+    _baked = std::move(baked);
+    return true;
+}
+
+bool NavTypeMesh::GrowObstacles() {
+    if (!_cache || !_baked || _maxObstacles >= MAX_OBSTACLE_PIECES) {
+        if (!_saidFull) {
+            platform::Log::Warning("nav: agent type '" + _settings.name + "' is out of obstacle slots (" +
+                                   std::to_string(_maxObstacles) + " pieces); further obstacles do not carve");
+        }
+        _saidFull = true;
+        return false;
+    }
+    std::string error;
+    if (!CreateMesh(*_baked, std::min(2 * _maxObstacles, MAX_OBSTACLE_PIECES), nullptr, error)) {
+        platform::Log::Error("nav: agent type '" + _settings.name + "': " + error);
         return false;
     }
     return true;
 }
 
-bool NavTypeMesh::CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int maxObstacles, std::string& error) {
+namespace {
+
+// A copy in Detour's allocator, which the cache or mesh frees when it lets the tile go.
+unsigned char* DetourCopy(const NavBytes& bytes) {
+    auto* copy = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+    if (copy) std::memcpy(copy, bytes.data(), bytes.size());
+    return copy;
+}
+
+}  // namespace
+
+bool NavTypeMesh::CreateMesh(const NavBakedType& baked, int maxObstacles, std::vector<NavBytes>* built,
+                             std::string& error) {
+    const NavTileGrid& grid = baked.grid;
     // The layer count is final (obstacles only rebuild tiles), so both tables are sized to it.
-    const unsigned int maxTiles = NextPow2(static_cast<unsigned int>(layers.Size()));
+    const unsigned int maxTiles = NextPow2(static_cast<unsigned int>(baked.layers.size()));
     const int tileBits = Ilog2(maxTiles);
     const int polyBits = POLY_REF_BITS - tileBits;
     if (polyBits < 8) {
@@ -108,7 +159,7 @@ bool NavTypeMesh::CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int
     tcp.walkableClimb = _settings.maxClimb;
     tcp.maxSimplificationError = _settings.maxEdgeError;
     tcp.maxTiles = static_cast<int>(maxTiles);
-    tcp.maxObstacles = std::clamp(maxObstacles, 1, 65535);
+    tcp.maxObstacles = std::clamp(maxObstacles, 1, MAX_OBSTACLE_PIECES);
     _meshProcess.SetHeightShift(0.5f * grid.ch);
     if (dtStatusFailed(cache->init(&tcp, &_allocator, &_compressor, &_meshProcess))) {
         error = "could not set up the tile cache";
@@ -124,19 +175,39 @@ bool NavTypeMesh::CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int
         error = "could not set up the navigation mesh";
         return false;
     }
-    for (std::size_t i = 0; i < layers.Size(); ++i) {
-        if (dtStatusFailed(cache->addTile(layers[i].data, layers[i].size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-            layers.ReleaseFront(i);
+    for (const NavBytes& layer : baked.layers) {
+        unsigned char* copy = DetourCopy(layer);
+        if (!copy || dtStatusFailed(cache->addTile(copy, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA,
+                                                   nullptr))) {
+            dtFree(copy);
             error = "could not add a tile layer";
             return false;
         }
     }
-    layers.ReleaseFront(layers.Size());  // the cache owns them now
-    for (int tz = 0; tz < grid.tilesZ; ++tz) {
-        for (int tx = 0; tx < grid.tilesX; ++tx) {
-            if (dtStatusFailed(cache->buildNavMeshTilesAt(tx, tz, mesh.get()))) {
-                error = "could not build tile " + std::to_string(tx) + "," + std::to_string(tz);
+    if (!baked.meshTiles.empty()) {
+        // Built before: the tiles go straight into the mesh.
+        for (const NavBytes& tile : baked.meshTiles) {
+            unsigned char* copy = DetourCopy(tile);
+            if (!copy || dtStatusFailed(mesh->addTile(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+                dtFree(copy);
+                error = "could not add a mesh tile";
                 return false;
+            }
+        }
+    } else {
+        for (int tz = 0; tz < grid.tilesZ; ++tz) {
+            for (int tx = 0; tx < grid.tilesX; ++tx) {
+                if (dtStatusFailed(cache->buildNavMeshTilesAt(tx, tz, mesh.get()))) {
+                    error = "could not build tile " + std::to_string(tx) + "," + std::to_string(tz);
+                    return false;
+                }
+            }
+        }
+        if (built) {
+            const dtNavMesh& made = *mesh;
+            for (int i = 0; i < made.getMaxTiles(); ++i) {
+                const dtMeshTile* tile = made.getTile(i);
+                if (tile && tile->header && tile->data) built->emplace_back(tile->data, tile->data + tile->dataSize);
             }
         }
     }
@@ -148,6 +219,8 @@ bool NavTypeMesh::CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int
     _mesh = std::move(mesh);
     _cache = std::move(cache);
     _tileWorldSize = grid.tileWorld;
+    _maxObstacles = tcp.maxObstacles;
+    _full = false;
     _queuedRequests = 0;
     _dirty = false;
     ++_version;
@@ -239,7 +312,7 @@ bool NavTypeMesh::AddPiece(NavObstacleShape shape, Vector3 center, Vector3 halfE
             return true;
         }
         if (dtStatusDetail(status, DT_OUT_OF_MEMORY)) {
-            platform::Log::Warning("nav: agent type '" + _settings.name + "' is out of obstacle slots");
+            _full = true;
             return false;
         }
         _queuedRequests = REQUESTS_PER_BATCH;  // queue full: drain and try once more

@@ -5,6 +5,7 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/nav/internal/NavIslands.h"
+#include "engine/nav/internal/NavBakedType.h"
 #include "engine/nav/internal/NavTileBaker.h"
 #include "engine/nav/internal/TileCacheSupport.h"
 
@@ -34,6 +35,11 @@ public:
     // Rasterises the geometry tile by tile (on up to threadCount threads, 0 = one per core) into
     // the cache and builds every tile; logs and returns false on failure.
     bool Build(const NavGeometry& geometry, const NavAreaTable& table, int maxObstacles, int threadCount);
+    // Builds from an earlier bake of the same geometry and settings; logs and returns false when
+    // its tiles do not fit.
+    bool Load(std::shared_ptr<const NavBakedType> baked, int maxObstacles);
+    // The bake this mesh was made from (its tiles before any obstacle).
+    const std::shared_ptr<const NavBakedType>& Baked() const { return _baked; }
 
     const NavAgentTypeSettings& Settings() const { return _settings; }
     dtNavMeshQuery* Query() const { return _query.get(); }
@@ -43,8 +49,14 @@ public:
     NavMeshStats Stats() const;
 
     // Queues the obstacle (widened by this type's radius, split to fit the cache's tile limit);
-    // the refs of its pieces go to `refs`. False when the cache is out of obstacle slots.
+    // the refs of its pieces go to `refs`. False when it could not be added (IsFull says when
+    // that was for want of slots).
     bool AddObstacle(const NavObstacleDef& def, std::vector<dtObstacleRef>& refs);
+    bool IsFull() const { return _full; }
+    // Rebuilds the cache and mesh from the baked tiles with room for twice the obstacle pieces,
+    // without any obstacle: every ref into the old cache is void and all must be carved again.
+    // False (said once) when the cache is already as large as Detour allows.
+    bool GrowObstacles();
     void RemoveObstacle(const std::vector<dtObstacleRef>& refs);
     // Rebuilds every tile touched by queued obstacle changes; true when any tile changed.
     bool Flush();
@@ -65,7 +77,9 @@ private:
         void operator()(dtTileCache* p) const;
     };
 
-    bool CreateMesh(const NavTileGrid& grid, NavLayerBlobs& layers, int maxObstacles, std::string& error);
+    // Sets up cache, mesh and query from the bake; builds the mesh tiles (into `built`) when the
+    // bake has none yet.
+    bool CreateMesh(const NavBakedType& baked, int maxObstacles, std::vector<NavBytes>* built, std::string& error);
     bool AddPiece(NavObstacleShape shape, Vector3 center, Vector3 halfExtents, float yRadians, float radius,
                   float height, std::vector<dtObstacleRef>& refs);
     void DrainIfBusy();
@@ -78,6 +92,10 @@ private:
     std::unique_ptr<dtTileCache, DtCacheDeleter> _cache;
     std::unique_ptr<dtNavMesh, DtMeshDeleter> _mesh;
     std::unique_ptr<dtNavMeshQuery, DtQueryDeleter> _query;
+    std::shared_ptr<const NavBakedType> _baked;
+    int _maxObstacles = 0;
+    bool _full = false;
+    bool _saidFull = false;
     float _tileWorldSize = 0.0f;
     int _queuedRequests = 0;
     bool _dirty = false;

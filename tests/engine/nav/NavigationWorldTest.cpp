@@ -796,3 +796,36 @@ TEST(NavWander, TheBakeIsTheSameOnOneThreadOrMany) {
     EXPECT_EQ(pa.status, NavPathStatus::Complete);
     EXPECT_EQ(pa.corners, pb.corners);
 }
+
+// A cache made for a few obstacle pieces grows to hold what a furnished house asks for: every
+// obstacle carves, nothing is said about slots, and agents still find their way.
+TEST(NavObstaclePool, GrowsToHoldEveryObstacle) {
+    NavigationWorld world;
+    NavBakeSettings settings;
+    settings.maxObstacles = 4;
+    ASSERT_TRUE(world.Bake(SmallFloor(), settings));
+    std::vector<std::string> warnings;
+    const auto previous = platform::Log::SetSink([&](platform::LogLevel level, std::string_view message) {
+        if (level != platform::LogLevel::Info) warnings.emplace_back(message);
+    });
+    const auto centre = [](int i) {
+        return Vector3{-9.0f + static_cast<float>(i % 10) * 2.0f, 0.5f, -9.0f + static_cast<float>(i / 10) * 2.0f};
+    };
+    // Carved in two batches, the second after the cache has grown once already.
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int i = batch * 20; i < batch * 20 + 20; ++i) {
+            NavObstacleDef def;
+            def.shape = NavObstacleShape::Cylinder;
+            def.center = centre(i);
+            def.radius = 0.2f;
+            world.AddObstacle(def);
+        }
+        world.Step(DT);
+    }
+    platform::Log::SetSink(previous);
+    int carved = 0;
+    for (int i = 0; i < 40; ++i) carved += !world.SamplePosition(centre(i) - Vector3{0, 0.5f, 0}, 0.3f);
+    EXPECT_EQ(carved, 40);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(world.FindPath({-9, 0, 9}, {9, 0, 9}).status, NavPathStatus::Complete);
+}

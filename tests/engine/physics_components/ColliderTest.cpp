@@ -140,3 +140,25 @@ TEST_F(ColliderTest, ChildTriggerOfAGroupOwnerIgnoresItsOwnBody) {
     Frames(1);
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"Sense:TriggerEnter:Visitor", "Visitor:TriggerEnter:Sense"}));
 }
+
+// Removing one collider ends its own pairs and no others; removing the one they shared ends the rest.
+TEST_F(ColliderTest, RemovalEndsOnlyTheRemovedCollidersPairs) {
+    GameObject& zone = Box("Zone", {0, 0, 0}, {4, 2, 2}, true);
+    Ball("Left", {-1, 0, 0});
+    GameObject& middle = Ball("Middle", {0, 0, 0});
+    Ball("Right", {1, 0, 0});
+    Frames(1);
+    ASSERT_EQ(CountHooks("Zone:TriggerEnter:Middle"), 1);
+    g_hooks.clear();
+
+    Rt().Destroy(middle);
+    Frames(2);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"Zone:TriggerExit:Middle"}));
+
+    g_hooks.clear();
+    Rt().Destroy(zone);
+    Frames(2);
+    EXPECT_EQ(CountHooks("Left:TriggerExit:Zone"), 1);
+    EXPECT_EQ(CountHooks("Right:TriggerExit:Zone"), 1);
+    EXPECT_EQ(g_hooks.size(), 2u);
+}

@@ -67,6 +67,17 @@ TEST_F(QueryTest, QueriesSeeThisFramesMovesAndOverlapsFindColliders) {
     ASSERT_TRUE(down);
     EXPECT_EQ(down->gameObject->Name(), "Shelf");
 
+    // A parent moved after that query: the next query sees the shelf where the parent took it.
+    Transform& rack = Rt().CreateObject("Rack").GetTransform();
+    Rt().Scenes().FindObject("Shelf")->GetTransform().SetParent(&rack);
+    EXPECT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::Down()));
+    rack.SetPosition({0, 0, 10});
+    EXPECT_FALSE(Physics::Raycast({0, 20, 0}, Vector3::Down(), 100.0f, LayerMask::GetMask("Furniture")));
+    const auto moved = Physics::Raycast({0, 20, 10}, Vector3::Down());
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->gameObject->Name(), "Shelf");
+    rack.SetPosition({0, 0, 0});
+
     const auto around = Physics::OverlapSphere({4, 0, 0}, 1.0f);
     ASSERT_EQ(around.size(), 1u);
     EXPECT_EQ(around[0]->Owner().Name(), "Wall");
