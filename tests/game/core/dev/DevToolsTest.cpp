@@ -2,10 +2,15 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/ItemDataSave.h"
+#include "game/core/dev/ChildCounter.h"
+#include "game/core/dev/DateTimeTest.h"
 #include "game/core/dev/DebugPanel.h"
 #include "game/core/dev/FPSDisplay.h"
+#include "game/core/dev/JumpTest.h"
 #include "game/core/dev/LookCamera.h"
+#include "tests/platform/TempFolder.h"
 #include "tests/support/GameRuntimeTest.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +73,46 @@ TEST_F(DevToolsTest, TheFreeLookCameraTurnsOnlyWithTheRightButtonAndStopsShortOf
     Input().SetKey(engine::InputKey::U, true);
     Frames(1);
     EXPECT_EQ(camera.LocalPosition(), (engine::Vector3{0.0f, game::LookCamera::LIFTED_HEIGHT, 0.0f}));
+}
+
+TEST_F(DevToolsTest, TheJumpRisesFourTimesItsHeightSquaredAtHalfwayAndLandsOnTheTarget) {
+    const engine::Vector3 from{0, 1, 0};
+    const engine::Vector3 to{4, 3, -8};
+    const struct {
+        float t;
+        engine::Vector3 expected;
+    } cases[] = {{0.0f, from}, {0.5f, {2, 2 + 2, -4}}, {1.0f, to}, {1.5f, to}, {-1.0f, from}};
+    for (const auto& c : cases) {
+        const engine::Vector3 at = game::JumpTest::JumpPosition(from, to, 2.0f, c.t);
+        EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.t;
+        EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.t;
+        EXPECT_FLOAT_EQ(at.z, c.expected.z) << c.t;
+    }
+}
+
+TEST_F(DevToolsTest, TheCalendarAidWritesALongDateAndALongTime) {
+    const struct {
+        const char* at;
+        const char* expected;
+    } cases[] = {
+        {"2026-12-27T21:05:08", "Sunday, December 27, 2026 9:05:08 PM"},
+        {"2027-01-01T00:00:00", "Friday, January 1, 2027 12:00:00 AM"},
+        {"2024-02-29T12:30:00", "Thursday, February 29, 2024 12:30:00 PM"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::DateTimeTest::LongDateAndTime(*platform::DateTime::Parse(c.at)), c.expected);
+}
+
+TEST_F(DevToolsTest, TheChildCounterCountsTheMeshesBelowIt) {
+    platform::test::LogCapture log;
+    engine::GameObject& model = Rt().CreateObject("Model");
+    for (const char* part : {"Body", "Head", "Tail"}) {
+        engine::GameObject& child = Rt().CreateObject(part);
+        child.GetTransform().SetParent(&model.GetTransform());
+        child.AddComponent<engine::MeshRenderer>();
+    }
+    game::ChildCounter& counter = model.AddComponent<game::ChildCounter>();
+    EXPECT_EQ(counter.CountChild(), 3);
+    EXPECT_TRUE(log.Contains("Count: 3"));
 }
 
 }  // namespace
