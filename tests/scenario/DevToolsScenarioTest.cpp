@@ -109,6 +109,7 @@ TEST_F(DevToolsScenarioTest, ADeveloperStartOpensThePanelOnRequest) {
     _app.reset();
     EXPECT_FALSE(log.Contains(advertiserId));
     for (const auto& file : std::filesystem::recursive_directory_iterator(_folder / "data")) {
+        if (!file.is_regular_file()) continue;
         EXPECT_EQ(ReadText(file.path()).find(advertiserId), std::string::npos) << file.path();
     }
 }
