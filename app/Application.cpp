@@ -15,10 +15,12 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/UiService.h"
 #include "engine/window/DevOverlay.h"
+#include "engine/window/DevUi.h"
 #include "engine/window/Window.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/dev/DevTools.h"
 #include "platform/Platform.h"
 #include "platform/log/Log.h"
 #include "platform/time/ScriptedClock.h"
@@ -34,6 +36,8 @@ namespace app {
 namespace {
 
 constexpr const char* START_SCENE = "start";
+// The developers' screen, made only in a --dev start.
+constexpr const char* DEV_TOOLS_SCREEN = "screens/dev_tools.json";
 constexpr const char* ASSET_FOLDERS[] = {"defs", "templates", "screens", "trees"};
 constexpr const char* TERMS_FOLDER = "terms";
 // Closing the terminal (SIGHUP) and Ctrl-\ (SIGQUIT) end the game as a window close does.
@@ -123,6 +127,20 @@ void Application::RegisterSteps(ScriptSteps& steps) {
 void Application::ConnectServices() {
     auto* ui = _runtime->Service<engine::ui::UiService>();
     _runtime->Service<engine::RenderService>()->SetOverlay([ui](engine::RenderFrame& frame) { ui->AppendTo(frame); });
+}
+
+void Application::OpenDevTools() {
+    auto* assets = _runtime->Service<engine::AssetDatabase>();
+    const platform::Result<engine::Template*> screen = assets->Load<engine::Template>(DEV_TOOLS_SCREEN);
+    if (!screen || !*screen || !engine::Instantiate(**screen)) {
+        platform::Log::Error(std::string("No developer tools: ") + DEV_TOOLS_SCREEN + " cannot be made");
+        return;
+    }
+    engine::DevOverlay* overlay = _window ? _window->Overlay() : nullptr;
+    if (!overlay) return;
+    overlay->SetDrawHook([](engine::DevUi& ui) {
+        if (const game::DevTools* tools = game::DevTools::Instance()) tools->OnGui(ui);
+    });
 }
 
 bool Application::OpenWindow() {
@@ -221,7 +239,9 @@ int Application::Run() {
     }
     if (!CheckContent()) return 1;
     if (!_options.headless && !OpenWindow()) return 1;
-    _runtime->Scenes().LoadScene(START_SCENE, engine::LoadMode::Single);
+    _runtime->Scenes().LoadScene(START_SCENE, engine::LoadMode::Single, [this](engine::Scene&) {
+        if (_options.dev) OpenDevTools();
+    });
 
     const TerminationSignals signals;
     const int status = RunFrames(script ? &*script : nullptr);

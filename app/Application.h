@@ -54,6 +54,8 @@ private:
     int RunFrames(Script* script);
     // Draws the UI over the scene.
     void ConnectServices();
+    // A --dev start: the developers' screen, and their label over the window's overlay.
+    void OpenDevTools();
     // Opens the desktop window and its renderer; false (logged) when there is no display.
     bool OpenWindow();
     void PaceFrame();

@@ -7,7 +7,7 @@ namespace app {
 
 std::string Usage() {
     return "usage: brindlewick [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--content-dir DIR]\n"
-           "                   [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n";
+           "                   [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE] [--dev]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -24,6 +24,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--dev") {
+            o.dev = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else if (arg == "--frames") {

@@ -16,6 +16,8 @@ struct AppOptions {
     uint64_t seed = 1;
     std::optional<std::string> clock;  // local wall-clock time at start, YYYY-MM-DDTHH:MM:SS
     std::optional<std::string> script;
+    // A developer start: the debug panel's screen is made, and only then.
+    bool dev = false;
 };
 
 // The options, or the message saying what is wrong with them.

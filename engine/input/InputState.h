@@ -12,7 +12,8 @@
 namespace engine {
 
 // The keys the game reads (through axes and the back key); the window maps real keys onto these.
-enum class InputKey { A, D, W, S, LeftArrow, RightArrow, UpArrow, DownArrow, Escape, COUNT };
+// U and the right mouse button (held like a key) steer the developers' free-look camera.
+enum class InputKey { A, D, W, S, LeftArrow, RightArrow, UpArrow, DownArrow, Escape, U, MouseRight, COUNT };
 
 // The input the game reads each frame, filled by the window's event pump or by a script or test.
 // The mouse is touch pointer 0 while its left button is held. Call BeginFrame before filling a frame.

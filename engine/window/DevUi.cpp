@@ -22,6 +22,18 @@ bool DevUi::SliderInt(const char* label, int& value, int min, int max) {
     return ImGui::SliderInt(label, &value, min, max);
 }
 
+Vector2 DevUi::ScreenSize() const {
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    return {size.x, size.y};
+}
+
+void DevUi::Label(Vector2 topLeft, Vector2 size, std::string_view text, float fontSize, Color color) {
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const ImVec4 clip{topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y};
+    draw->AddText(ImGui::GetFont(), fontSize, {topLeft.x, topLeft.y}, ImGui::GetColorU32({color.r, color.g, color.b, color.a}),
+                  text.data(), text.data() + text.size(), 0.0f, &clip);
+}
+
 void DevUi::Separator() { ImGui::Separator(); }
 
 void DevUi::SameLine() { ImGui::SameLine(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
 #include <string_view>
 
 namespace engine {
@@ -21,6 +24,11 @@ public:
     bool SliderFloat(const char* label, float& value, float min, float max);
     // True when the value changed.
     bool SliderInt(const char* label, int& value, int min, int max);
+    // The size of the screen in pixels.
+    Vector2 ScreenSize() const;
+    // A line of text over everything, its top left at a screen point (pixels, y from the top),
+    // clipped to width x height; fontSize in pixels.
+    void Label(Vector2 topLeft, Vector2 size, std::string_view text, float fontSize, Color color);
     // A horizontal rule.
     void Separator();
     // Puts the next widget on the same line.

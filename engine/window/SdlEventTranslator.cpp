@@ -20,6 +20,7 @@ std::optional<InputKey> KeyFor(SDL_Scancode code) {
         case SDL_SCANCODE_UP: return InputKey::UpArrow;
         case SDL_SCANCODE_DOWN: return InputKey::DownArrow;
         case SDL_SCANCODE_ESCAPE: return InputKey::Escape;
+        case SDL_SCANCODE_U: return InputKey::U;
         default: return std::nullopt;
     }
 }
@@ -63,6 +64,8 @@ void SdlEventTranslator::Mouse(const SDL_Event& event, InputState& input, Vector
     _mousePosition = {position.x * pixelScale.x, position.y * pixelScale.y};
     if (motion) {
         if (_mouseDown) input.TouchMove(InputState::MOUSE_POINTER, _mousePosition);
+    } else if (event.button.button == SDL_BUTTON_RIGHT) {
+        input.SetKey(InputKey::MouseRight, event.type == SDL_MOUSEBUTTONDOWN);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
         if (_mouseDown) input.TouchDown(InputState::MOUSE_POINTER, _mousePosition);

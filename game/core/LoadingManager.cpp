@@ -94,7 +94,8 @@ void LoadingManager::SaveInventory() { Write(SAV_INVENTORY_CONTROLLER, FromHub(&
 
 void LoadingManager::SavePets(bool isUpdateSavedPets) {
     PetController* pets = FromHub(&GameManager::PetController);
-    if (pets && isUpdateSavedPets) pets->UpdateSavedPets();
+    // The live pets exist only in the world scene: a rebuild anywhere else would empty every record.
+    if (pets && isUpdateSavedPets && IsWorldSceneLoaded()) pets->UpdateSavedPets();
     Write(SAV_PET_CONTROLLER, pets);
 }
 
@@ -146,6 +147,14 @@ void LoadingManager::LoadWorldData() {
     Read(SAV_PLAYER_HOUSE, House());
     Read(SAV_GAME_MANAGER, Hub());
     Read(SAV_QUEST_MANAGER, FromHub(&GameManager::QuestManager));
+}
+
+void LoadingManager::DeleteSaveFile() {
+    if (const platform::Status deleted = Store().DeleteFile(); !deleted) {
+        platform::Log::Warning("The save file could not be deleted: " + deleted.Message());
+    }
+    // Nothing counts as loaded any more, so no later save (the one at quit) writes the old progress back.
+    _loadedKeys.clear();
 }
 
 bool LoadingManager::IsItemControllerEmpty() const {

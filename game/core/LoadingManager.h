@@ -31,7 +31,7 @@ public:
     // World scene only.
     void SaveItems();
     void SaveInventory();
-    // With isUpdateSavedPets the records are first rebuilt from the live pets (world scene only).
+    // With isUpdateSavedPets, and only in the world scene, the records are first rebuilt from the live pets.
     void SavePets(bool isUpdateSavedPets);
     // World scene only, and only while the house is dirty; the flag clears once written.
     void SavePlayerHouse();
@@ -49,6 +49,8 @@ public:
     void LoadInventory();
     // World items, pets, residents, house, settings, quests, in that order.
     void LoadWorldData();
+    // Deletes the save file; until the next load of a key, no save writes it again.
+    void DeleteSaveFile();
     // No save file, or no world-item record in it: a new world.
     bool IsItemControllerEmpty() const;
 

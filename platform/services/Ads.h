@@ -23,6 +23,10 @@ public:
     void Start(std::string_view appKey);
     bool IsStarted() const { return _started; }
 
+    // The advertiser id the network reports for this device: shown to developers, never logged or
+    // written. The stand-in reports the id of a device that limits ad tracking.
+    const std::string& AdvertiserId() const { return _advertiserId; }
+
     // Started and a video is ready (the test switch).
     bool IsRewardedVideoAvailable() const { return _started && _videoReady; }
     // Shows a rewarded video: at the next Poll() the reward (unless denied), then the close.
@@ -55,6 +59,7 @@ public:
     int AdsShown() const { return _adsShown; }
 
 private:
+    std::string _advertiserId = "00000000-0000-0000-0000-000000000000";
     bool _started = false;
     bool _videoReady = true;
     bool _grantsReward = true;

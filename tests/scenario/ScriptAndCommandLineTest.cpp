@@ -83,6 +83,8 @@ TEST(ScriptAndCommandLineTest, ABadOptionIsRefused) {
         app::ParseCommandLine({"--headless", "--frames", "2147483647", "--seconds", "2.5", "--data-dir", "d"});
     EXPECT_EQ(good.error, "");
     EXPECT_EQ(good.options.frames, 2147483647);
+    EXPECT_FALSE(good.options.dev) << "the developer tools only on request";
+    EXPECT_TRUE(app::ParseCommandLine({"--headless", "--dev"}).options.dev);
 }
 
 TEST(ScriptAndCommandLineTest, TheClockIsNotMovedPastTheCalendar) {

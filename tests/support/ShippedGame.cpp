@@ -15,9 +15,11 @@ app::AppOptions ShippedGameOptions(const std::filesystem::path& dataFolder, cons
 
 std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& dataFolder,
                                                  const std::filesystem::path& scriptFile, const std::string& script,
-                                                 int& exitStatus) {
+                                                 int& exitStatus, bool dev) {
     std::ofstream(scriptFile) << script;
-    auto application = std::make_unique<app::Application>(ShippedGameOptions(dataFolder, scriptFile));
+    app::AppOptions options = ShippedGameOptions(dataFolder, scriptFile);
+    options.dev = dev;
+    auto application = std::make_unique<app::Application>(std::move(options));
     exitStatus = application->Run();
     return application;
 }
@@ -27,7 +29,7 @@ void ShippedGameScenario::Run(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     int exit = -1;
-    _app = RunShippedGame(_folder / "data", _folder / "script.txt", text, exit);
+    _app = RunShippedGame(_folder / "data", _folder / "script.txt", text, exit, _dev);
     ASSERT_EQ(exit, 0);
 }
 

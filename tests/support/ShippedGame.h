@@ -16,10 +16,11 @@ namespace testing_support {
 app::AppOptions ShippedGameOptions(const std::filesystem::path& dataFolder, const std::filesystem::path& scriptFile);
 
 // Runs the shipped game headless on a data folder, driven by a script written to scriptFile;
-// the run is returned still open (for more frames and checks) with its exit status in exitStatus.
+// the run is returned still open (for more frames and checks) with its exit status in exitStatus;
+// with dev it is a --dev start.
 std::unique_ptr<app::Application> RunShippedGame(const std::filesystem::path& dataFolder,
                                                  const std::filesystem::path& scriptFile, const std::string& script,
-                                                 int& exitStatus);
+                                                 int& exitStatus, bool dev = false);
 
 // A scenario on the shipped game whose data folder outlives each run, so a later run is a restart.
 class ShippedGameScenario : public ::testing::Test {
@@ -31,6 +32,8 @@ protected:
 
     platform::test::TempFolder _folder;
     std::unique_ptr<app::Application> _app;
+    // Each run is a --dev start.
+    bool _dev = false;
 };
 
 // The shipped content copied aside, so a test can change or break it before the game starts on it.
