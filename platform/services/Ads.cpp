@@ -4,6 +4,13 @@
 
 namespace platform {
 
+std::optional<AdAnswer> ParseAdAnswer(std::string_view text) {
+    if (text == "complete") return AdAnswer::Complete;
+    if (text == "fail") return AdAnswer::Fail;
+    if (text == "skip") return AdAnswer::Skip;
+    return std::nullopt;
+}
+
 void Ads::Start(std::string_view appKey) {
     if (appKey.empty()) {
         Log::Warning("Ad network not started: no application key is set");
@@ -20,8 +27,12 @@ void Ads::ShowRewardedVideo(std::string_view placement) {
         Log::Warning("No rewarded video is available");
         return;
     }
+    if (_answer == AdAnswer::Fail) {
+        _queued.Post([this] { _videoShowFailed.Raise(); });
+        return;
+    }
     ++_adsShown;
-    if (_grantsReward) {
+    if (_answer == AdAnswer::Complete) {
         _queued.Post([this, placement = std::string(placement)] {
             ++_rewardsGranted;
             _rewarded.Raise(placement);
