@@ -4,6 +4,7 @@
 #include "app/GameSteps.h"
 #include "app/PlayerSteps.h"
 #include "app/Registration.h"
+#include "app/ServiceSteps.h"
 #include "app/UiSteps.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
@@ -20,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "platform/Platform.h"
 #include "platform/log/Log.h"
+#include "platform/services/FatalCrashHandler.h"
 #include "platform/time/ScriptedClock.h"
 #include "platform/time/SystemClock.h"
 
@@ -94,6 +96,8 @@ Application::Application(AppOptions options)
     const std::optional<std::filesystem::path> dataDir =
         _options.dataDir ? std::optional<std::filesystem::path>(*_options.dataDir) : std::nullopt;
     _platform = std::make_unique<platform::Platform>(platform::DataFolder::Resolve(dataDir), std::move(clock));
+    // From here on a fatal signal or an uncaught exception leaves its line in crash.log.
+    platform::FatalCrashHandler::Install(_platform->Folder().File(platform::CrashReports::FILE_NAME));
     if (_options.headless) {
         // No browser pops up from a headless run: the address only goes to the log.
         _platform->Urls().SetHandler([](const std::string& url) {
@@ -116,6 +120,7 @@ void Application::RegisterSteps(ScriptSteps& steps) {
     RegisterUiSteps(steps);
     RegisterGameSteps(steps);
     RegisterPlayerSteps(steps);
+    RegisterServiceSteps(steps);
 }
 
 void Application::ConnectServices() {
@@ -140,6 +145,7 @@ Application::~Application() {
     _renderer.reset();
     _window.reset();
     _runtime.reset();
+    platform::FatalCrashHandler::Uninstall();
     _platform.reset();
 }
 
