@@ -33,6 +33,7 @@ void AdsManager::Start() {
 void AdsManager::OnEnable() {
     platform::Ads& network = Network();
     _rewardedToken = network.RewardedVideoRewarded().Subscribe([this](const std::string&) { OnRewarded(); });
+    _showFailedToken = network.RewardedVideoShowFailed().Subscribe([this] { OnShowFailed(); });
     _interstitialClosedToken = network.InterstitialClosed().Subscribe([this] { OnInterstitialClosed(); });
     _availabilityToken = network.RewardedVideoAvailabilityChanged().Subscribe(
         [this](bool isAvailable) { OnAvailabilityChanged(isAvailable); });
@@ -41,6 +42,7 @@ void AdsManager::OnEnable() {
 void AdsManager::OnDisable() {
     platform::Ads& network = Network();
     network.RewardedVideoRewarded().Unsubscribe(_rewardedToken);
+    network.RewardedVideoShowFailed().Unsubscribe(_showFailedToken);
     network.InterstitialClosed().Unsubscribe(_interstitialClosedToken);
     network.RewardedVideoAvailabilityChanged().Unsubscribe(_availabilityToken);
 }
@@ -52,6 +54,10 @@ void AdsManager::OnRewarded() {
     OnRewardedVideoAdReward reward = std::exchange(_onRewardedVideoAdReward, nullptr);
     if (reward) reward();
 }
+
+// A video that never showed can earn nothing. A closed one keeps its callback: networks may
+// report the reward after the close.
+void AdsManager::OnShowFailed() { _onRewardedVideoAdReward = nullptr; }
 
 void AdsManager::OnInterstitialClosed() { Network().LoadInterstitial(); }
 

@@ -40,6 +40,7 @@ public:
 private:
     static platform::Ads& Network();
     void OnRewarded();
+    void OnShowFailed();
     void OnInterstitialClosed();
     void OnAvailabilityChanged(bool isAvailable);
 
@@ -49,6 +50,7 @@ private:
     platform::Signal<>::Token _interstitialClosedToken = 0;
     platform::Signal<bool>::Token _availabilityToken = 0;
     platform::Signal<const std::string&>::Token _rewardedToken = 0;
+    platform::Signal<>::Token _showFailedToken = 0;
 };
 
 }  // namespace game
