@@ -25,6 +25,8 @@ double Ratio(float part, float whole) {
 
 double PerMinute(int coins, float seconds) { return Ratio(static_cast<float>(coins), seconds) * 60.0; }
 
+double Share(int part, int whole) { return Ratio(static_cast<float>(part), static_cast<float>(whole)); }
+
 std::int64_t PetsAboveLevel(const std::vector<int>& levels, int level) {
     return std::count_if(levels.begin(), levels.end(), [level](int petLevel) { return petLevel > level; });
 }
@@ -85,21 +87,18 @@ void AnalyticsEvents::PrivacyPolicyShown() { Send(EVENT_PRIVACY_POLICY_SHOWN); }
 void AnalyticsEvents::PrivacyPolicyAccepted() { Send(EVENT_PRIVACY_POLICY_ACCEPTED); }
 
 void AnalyticsEvents::UserStats(const std::string& eventName, const UserStatsValues& values) {
-    const auto earned = static_cast<float>(values.totalCoinsEarned);
-    const auto spent = static_cast<float>(values.totalCoinsSpend);
-    const std::vector<int>& levels = values.petLoyaltyLevels;
+    const UserStatsValues& v = values;
+    const std::vector<int>& levels = v.petLoyaltyLevels;
     Send(eventName.c_str(),
-         {AnalyticsParameter::Real(PARAM_COINS_EARNED_PER_MINUTE,
-                                   PerMinute(values.totalCoinsEarned, values.gameplayDuration)),
-          AnalyticsParameter::Real(PARAM_COINS_SPEND_PER_MINUTE, PerMinute(values.totalCoinsSpend, values.gameplayDuration)),
+         {AnalyticsParameter::Real(PARAM_COINS_EARNED_PER_MINUTE, PerMinute(v.totalCoinsEarned, v.gameplayDuration)),
+          AnalyticsParameter::Real(PARAM_COINS_SPEND_PER_MINUTE, PerMinute(v.totalCoinsSpend, v.gameplayDuration)),
           AnalyticsParameter::Integer(PARAM_PET_LOYALTY_LEVEL_1, static_cast<std::int64_t>(levels.size())),
           AnalyticsParameter::Integer(PARAM_PET_LOYALTY_LEVEL_3, PetsAboveLevel(levels, 1)),
           AnalyticsParameter::Integer(PARAM_PET_LOYALTY_LEVEL_5, PetsAboveLevel(levels, 3)),
-          AnalyticsParameter::Real(PARAM_COINS_PERCENT_POOPS, Ratio(static_cast<float>(values.coinsEarnedPoops), earned)),
-          AnalyticsParameter::Real(PARAM_COINS_PERCENT_QUESTS, Ratio(static_cast<float>(values.coinsEarnedQuests), earned)),
-          AnalyticsParameter::Real(PARAM_COINS_SPEND_FOOD_PERCENT, Ratio(static_cast<float>(values.coinsSpendFood), spent)),
-          AnalyticsParameter::Real(PARAM_COINS_SPEND_TREAT_PERCENT,
-                                   Ratio(static_cast<float>(values.coinsSpendTreats), spent))});
+          AnalyticsParameter::Real(PARAM_COINS_PERCENT_POOPS, Share(v.coinsEarnedPoops, v.totalCoinsEarned)),
+          AnalyticsParameter::Real(PARAM_COINS_PERCENT_QUESTS, Share(v.coinsEarnedQuests, v.totalCoinsEarned)),
+          AnalyticsParameter::Real(PARAM_COINS_SPEND_FOOD_PERCENT, Share(v.coinsSpendFood, v.totalCoinsSpend)),
+          AnalyticsParameter::Real(PARAM_COINS_SPEND_TREAT_PERCENT, Share(v.coinsSpendTreats, v.totalCoinsSpend))});
 }
 
 }  // namespace game

@@ -84,7 +84,8 @@ protected:
 
 private:
     void Boot() {
-        _harness = std::make_unique<testing_support::Harness>(testing_support::WithGame({.dataFolder = _folder.Path()}));
+        _harness =
+            std::make_unique<testing_support::Harness>(testing_support::WithGame({.dataFolder = _folder.Path()}));
         Clock().Set(*platform::DateTime::FromParts(2026, 5, 4, 10, 0, 0));
     }
 
