@@ -137,6 +137,8 @@ bool Application::OpenWindow() {
     auto* render = _runtime->Service<engine::RenderService>();
     _renderer = std::make_unique<engine::GlRenderer>(render->Meshes(), render->Textures());
     render->AttachBackend(_renderer.get());
+    // Someone is watching: rewarded videos wait for the placeholder's close.
+    _platform->AdNetwork().SetViewer(true);
     return true;
 }
 

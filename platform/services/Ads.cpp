@@ -23,7 +23,7 @@ void Ads::Start(std::string_view appKey) {
 }
 
 void Ads::ShowRewardedVideo(std::string_view placement) {
-    if (!IsRewardedVideoAvailable()) {
+    if (!IsRewardedVideoAvailable() || IsShowingVideo()) {
         Log::Warning("No rewarded video is available");
         return;
     }
@@ -32,8 +32,23 @@ void Ads::ShowRewardedVideo(std::string_view placement) {
         return;
     }
     ++_adsShown;
-    if (_answer == AdAnswer::Complete) {
-        _queued.Post([this, placement = std::string(placement)] {
+    if (_viewer) {
+        _showingPlacement = std::string(placement);
+        _queued.Post([this] { _videoShowing.Raise(); });
+        return;
+    }
+    PostOutcome(_answer, std::string(placement));
+}
+
+void Ads::FinishShownVideo(AdAnswer answer) {
+    if (!_showingPlacement) return;
+    PostOutcome(answer == AdAnswer::Complete ? AdAnswer::Complete : AdAnswer::Skip, *_showingPlacement);
+    _showingPlacement.reset();
+}
+
+void Ads::PostOutcome(AdAnswer answer, const std::string& placement) {
+    if (answer == AdAnswer::Complete) {
+        _queued.Post([this, placement] {
             ++_rewardsGranted;
             _rewarded.Raise(placement);
         });

@@ -34,9 +34,15 @@ public:
 
     // Started and a video is ready (the test switch).
     bool IsRewardedVideoAvailable() const { return _started && _videoReady; }
-    // Shows a rewarded video: at the next Poll() the outcome of the current answer.
-    // Nothing happens, save a warning, when no video is available.
+    // Shows a rewarded video: at the next Poll() the outcome of the current answer, or, with a
+    // viewer, the showing event; the viewer then ends it with FinishShownVideo. Nothing happens,
+    // save a warning, when no video is available or one is on screen.
     void ShowRewardedVideo(std::string_view placement = DEFAULT_PLACEMENT);
+    // A person watches the videos (a windowed run): they end when the viewer closes them.
+    void SetViewer(bool isPresent) { _viewer = isPresent; }
+    // The viewer closed the video being shown: watched to the end (Complete) or skipped.
+    void FinishShownVideo(AdAnswer answer);
+    bool IsShowingVideo() const { return _showingPlacement.has_value(); }
 
     // Loads an interstitial; it is ready from the next Poll() on.
     void LoadInterstitial();
@@ -53,6 +59,7 @@ public:
     Rewarded& RewardedVideoRewarded() { return _rewarded; }
     Closed& RewardedVideoClosed() { return _videoClosed; }
     ShowFailed& RewardedVideoShowFailed() { return _videoShowFailed; }
+    Closed& RewardedVideoShowing() { return _videoShowing; }
     Closed& InterstitialClosed() { return _interstitialClosed; }
     AvailabilityChanged& RewardedVideoAvailabilityChanged() { return _availabilityChanged; }
 
@@ -66,7 +73,12 @@ public:
     int AdsShown() const { return _adsShown; }
 
 private:
+    // The reward (when watched) and the close of a video that was shown.
+    void PostOutcome(AdAnswer answer, const std::string& placement);
+
     bool _started = false;
+    bool _viewer = false;
+    std::optional<std::string> _showingPlacement;
     bool _videoReady = true;
     AdAnswer _answer = AdAnswer::Complete;
     bool _interstitialLoading = false;
@@ -78,6 +90,7 @@ private:
     Rewarded _rewarded;
     Closed _videoClosed;
     ShowFailed _videoShowFailed;
+    Closed _videoShowing;
     Closed _interstitialClosed;
     AvailabilityChanged _availabilityChanged;
 };

@@ -1,3 +1,8 @@
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiService.h"
+#include "game/core/GameManager.h"
+#include "game/services/AdsManager.h"
 #include "platform/Platform.h"
 #include "platform/time/DateTime.h"
 #include "tests/support/GameProcess.h"
@@ -34,6 +39,13 @@ protected:
         return static_cast<double>(fire.SecondsSince(*DateTime::Parse(time)));
     }
     std::string CrashLog() const { return ReadText(Data() / "crash.log"); }
+    engine::GameObject* Find(const std::string& path) { return _app->Runtime().Scenes().FindObject(path); }
+    void Press(const std::string& path) {
+        std::string refusal;
+        engine::GameObject* control = Find(path);
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_TRUE(_app->Runtime().Service<engine::ui::UiService>()->Click(*control, refusal)) << refusal;
+    }
 };
 
 TEST_F(ServicesScenarioTest, AFirstPlayRecordsTheConsentAndAQuitAtFiveLeavesTheRepeatReminder) {
@@ -76,6 +88,30 @@ TEST_F(ServicesScenarioTest, ASegfaultLeavesCrashLogThatTheNextStartReportsOnce)
     EXPECT_NE(CrashLog().find(" reported"), std::string::npos);
     Run({"seconds 1"});
     EXPECT_TRUE(_app->Platform().CrashReporting().ReportsSent().empty()) << "reported once";
+}
+
+TEST_F(ServicesScenarioTest, WithSomeoneWatchingTheVideoEndsAtThePlaceholdersClose) {
+    Run({"frames 5", CONSENT, "seconds 2"});
+    _app->Platform().AdNetwork().SetViewer(true);
+    game::AdsManager& ads = *game::GameManager::Instance()->AdsManager();
+    int paid = 0;
+    const auto pay = [&paid] { ++paid; };
+    ads.ShowRewardVideo(pay);
+    Frames(2);
+    engine::GameObject* screen = Find("AdPlaceholder/Screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->ActiveSelf());
+    Press("AdPlaceholder/Screen/CloseButton");
+    Frames(2);
+    EXPECT_FALSE(screen->ActiveSelf());
+    EXPECT_EQ(paid, 0) << "closed during the countdown: skipped";
+
+    ads.ShowRewardVideo(pay);
+    Frames(6 * 60);
+    EXPECT_EQ(paid, 0) << "the video waits for its close";
+    Press("AdPlaceholder/Screen/CloseButton");
+    Frames(2);
+    EXPECT_EQ(paid, 1) << "watched to the end";
 }
 
 }  // namespace
