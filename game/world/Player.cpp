@@ -26,6 +26,8 @@
 #include "game/world/placement/ItemPlacement.h"
 #include "game/world/placement/PlacementController.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -247,6 +249,8 @@ void Player::RaiseCoins() const {
 }
 
 void Player::SetSavGameplayDuration(float seconds) {
+    // A play time no clock could have counted (an edited save) starts again from nothing.
+    if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
     CheckNextStatsEvent(seconds);
     _gameplayDuration = seconds;
 }

@@ -90,6 +90,13 @@ TEST_F(ServicesScenarioTest, ASegfaultLeavesCrashLogThatTheNextStartReportsOnce)
     EXPECT_TRUE(_app->Platform().CrashReporting().ReportsSent().empty()) << "reported once";
 }
 
+TEST_F(ServicesScenarioTest, AScriptPicksHowTheVideosEnd) {
+    Run({"ad-answer fail", "frames 1"});
+    EXPECT_EQ(_app->Platform().AdNetwork().Answer(), platform::AdAnswer::Fail);
+    Run({"ad-answer skip", "frames 1", "ad-answer complete"});
+    EXPECT_EQ(_app->Platform().AdNetwork().Answer(), platform::AdAnswer::Complete);
+}
+
 TEST_F(ServicesScenarioTest, WithSomeoneWatchingTheVideoEndsAtThePlaceholdersClose) {
     Run({"frames 5", CONSENT, "seconds 2"});
     _app->Platform().AdNetwork().SetViewer(true);

@@ -5,6 +5,7 @@
 #include "tests/game/services/ServicesTest.h"
 
 #include <functional>
+#include <limits>
 
 using game::AnalyticsEvents;
 using nlohmann::ordered_json;
@@ -156,6 +157,15 @@ TEST_F(MilestoneTest, EachMilestoneFiresInItsOwnFrameAndAPlayTimeBeyondAllSendsN
     ThePlayer().SetSavGameplayDuration(5000);
     PlayFor(100);
     EXPECT_EQ(AnalyticsEventNames().size(), 2u) << "past every milestone";
+}
+
+TEST_F(MilestoneTest, APlayTimeNoClockCouldCountStartsFromNothing) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), -50.0f, std::numeric_limits<float>::infinity()}) {
+        ThePlayer().SetSavGameplayDuration(bad);
+        EXPECT_EQ(ThePlayer().SavGameplayDuration(), 0.0f) << bad;
+    }
+    PlayFor(310);
+    EXPECT_EQ(Sent("USER_STATS_5_MINUTE"), 1) << "the first milestone is armed again";
 }
 
 TEST_F(MilestoneTest, ThePlayTimeSavedAndLoadedReArmsTheMilestone) {
