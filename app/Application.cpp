@@ -5,6 +5,7 @@
 #include "app/PetSteps.h"
 #include "app/PlayerSteps.h"
 #include "app/Registration.h"
+#include "app/ServiceSteps.h"
 #include "app/UiSteps.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
@@ -23,6 +24,7 @@
 #include "game/core/dev/DevTools.h"
 #include "platform/Platform.h"
 #include "platform/log/Log.h"
+#include "platform/services/FatalCrashHandler.h"
 #include "platform/time/ScriptedClock.h"
 #include "platform/time/SystemClock.h"
 
@@ -99,6 +101,8 @@ Application::Application(AppOptions options)
     const std::optional<std::filesystem::path> dataDir =
         _options.dataDir ? std::optional<std::filesystem::path>(*_options.dataDir) : std::nullopt;
     _platform = std::make_unique<platform::Platform>(platform::DataFolder::Resolve(dataDir), std::move(clock));
+    // From here on a fatal signal or an uncaught exception leaves its line in crash.log.
+    platform::FatalCrashHandler::Install(_platform->Folder().File(platform::CrashReports::FILE_NAME));
     if (_options.headless) {
         // No browser pops up from a headless run: the address only goes to the log.
         _platform->Urls().SetHandler([](const std::string& url) {
@@ -122,6 +126,7 @@ void Application::RegisterSteps(ScriptSteps& steps) {
     RegisterGameSteps(steps);
     RegisterPlayerSteps(steps);
     RegisterPetSteps(steps);
+    RegisterServiceSteps(steps);
 }
 
 void Application::ConnectServices() {
@@ -152,6 +157,8 @@ bool Application::OpenWindow() {
     auto* render = _runtime->Service<engine::RenderService>();
     _renderer = std::make_unique<engine::GlRenderer>(render->Meshes(), render->Textures());
     render->AttachBackend(_renderer.get());
+    // Someone is watching: rewarded videos wait for the placeholder's close.
+    _platform->AdNetwork().SetViewer(true);
     return true;
 }
 
@@ -160,6 +167,7 @@ Application::~Application() {
     _renderer.reset();
     _window.reset();
     _runtime.reset();
+    platform::FatalCrashHandler::Uninstall();
     _platform.reset();
 }
 

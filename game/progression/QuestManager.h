@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "game/progression/DailyRewardCalendarState.h"
+
+#include <optional>
 
 namespace game {
 
@@ -14,9 +17,13 @@ public:
     // Every achievement back to in progress; at game start, before any record is read.
     void ClearAchievementStates() {}
     // Once per run, after the first world records were read.
-    void Init() {}
+    void Init() { _isInitialised = true; }
+    bool IsInitialised() const { return _isInitialised; }
+    // The calendar as the quest record left it; nothing while there is no quest state yet.
+    std::optional<DailyRewardCalendarState> DailyRewardCalendar() const { return std::nullopt; }
 
 private:
+    bool _isInitialised = false;
     bool _isSaveQuestData = false;
 };
 

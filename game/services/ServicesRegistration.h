@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Ads and notifications.
+// Ads, analytics milestones, notifications and crash-report start-up.
 void RegisterServices();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/ScreenVisibility.h"
 #include "game/core/GameManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/PetConstants.h"
 #include "platform/Platform.h"
 #include "platform/log/Log.h"
@@ -13,9 +14,6 @@ namespace {
 
 platform::Platform& Services() { return engine::Runtime::Get().Platform(); }
 
-// The popup's two analytics events, sent straight to the analytics service.
-void SendAnalyticsEvent(const char* name) { Services().AnalyticsService().LogEvent(name); }
-
 }  // namespace
 
 void PrivacyPolicyPopup::Start() {
@@ -24,11 +22,11 @@ void PrivacyPolicyPopup::Start() {
     if (const platform::Status written = prefs.SetInt(PREF_IS_PRIVACY_POLICY_SHOWN, 1); !written) {
         platform::Log::Warning("The privacy notice could not be noted as shown: " + written.Message());
     }
-    SendAnalyticsEvent(EVENT_PRIVACY_POLICY_SHOWN);
+    AnalyticsEvents::PrivacyPolicyShown();
 }
 
 void PrivacyPolicyPopup::OnAccept() {
-    SendAnalyticsEvent(EVENT_PRIVACY_POLICY_ACCEPTED);
+    AnalyticsEvents::PrivacyPolicyAccepted();
     if (GameManager* hub = GameManager::Instance()) hub->AcceptPrivacyPolicy();
     engine::ui::ScreenVisibility::Hide(Owner(), _disappearAnimation.Get());
 }

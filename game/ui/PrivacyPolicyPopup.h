@@ -10,8 +10,6 @@ namespace game {
 class PrivacyPolicyPopup : public engine::Component {
 public:
     static constexpr const char* PREF_IS_PRIVACY_POLICY_SHOWN = "PREF_IS_PRIVACY_POLICY_SHOWN";
-    static constexpr const char* EVENT_PRIVACY_POLICY_SHOWN = "EVENT_PRIVACY_POLICY_SHOWN";
-    static constexpr const char* EVENT_PRIVACY_POLICY_ACCEPTED = "EVENT_PRIVACY_POLICY_ACCEPTED";
 
     // Sends the accepted event, gives consent through the hub, then plays the disappear animation.
     void OnAccept();

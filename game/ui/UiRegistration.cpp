@@ -10,6 +10,7 @@
 #include "game/ui/ItemMenu.h"
 #include "game/ui/MiniGamePanel.h"
 #include "game/ui/PetMenu.h"
+#include "game/ui/AdPlaceholder.h"
 #include "game/ui/PoopsRewardPopup.h"
 #include "game/ui/PrivacyPolicyPopup.h"
 #include "game/ui/QuitApplicationPopup.h"
@@ -34,6 +35,7 @@ void RegisterUi() {
     engine::RegisterType<ItemMenu>("ItemMenu");
     engine::RegisterType<MiniGamePanel>("MiniGamePanel");
     engine::RegisterType<PetMenu>("PetMenu");
+    engine::RegisterType<AdPlaceholder>("AdPlaceholder");
     engine::RegisterType<PoopsRewardPopup>("PoopsRewardPopup");
     engine::RegisterType<PrivacyPolicyPopup>("PrivacyPolicyPopup");
     engine::RegisterType<QuitApplicationPopup>("QuitApplicationPopup");

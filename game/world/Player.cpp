@@ -11,6 +11,9 @@
 #include "game/core/ShopSceneManager.h"
 #include "game/core/events/GameEvent.h"
 #include "game/core/events/ItemEvent.h"
+#include "game/pets/PetController.h"
+#include "game/services/AnalyticStatsData.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/world/IInteractable.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerHouse.h"
@@ -22,6 +25,8 @@
 #include "game/world/items/ThrowableItem.h"
 #include "game/world/placement/ItemPlacement.h"
 #include "game/world/placement/PlacementController.h"
+
+#include <cmath>
 
 namespace game {
 namespace {
@@ -108,7 +113,7 @@ float Player::DistanceTo(const IInteractable& target) const {
 
 void Player::Update() {
     const float deltaTime = engine::Runtime::Get().GetTime().DeltaTime();
-    _gameplayDuration += deltaTime;
+    AdvancePlayTime(deltaTime);
     const bool isInteractUp = Input().GetButtonUp(INTERACT_BUTTON);
 
     const game::PlacementController* placement = PlacementController();
@@ -243,6 +248,38 @@ void Player::RaiseCoins() const {
     if (_updatePrimaryCurrencyGameEvent) _updatePrimaryCurrencyGameEvent->Raise();
 }
 
+void Player::SetSavGameplayDuration(float seconds) {
+    // A play time no clock could have counted (an edited save) starts again from nothing.
+    if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+    CheckNextStatsEvent(seconds);
+    _gameplayDuration = seconds;
+}
+
+void Player::AdvancePlayTime(float deltaTime) {
+    _gameplayDuration += deltaTime;
+    if (!_hasNextStatsEvent || !_currentStatsStage) return;
+    if (_gameplayDuration <= _currentStatsStage->RequiredGameplayDuration) return;
+    SendUserStats(*_currentStatsStage);
+    CheckNextStatsEvent(_gameplayDuration);
+}
+
+void Player::CheckNextStatsEvent(float gameplayDuration) {
+    _hasNextStatsEvent = _analyticStatsData && _analyticStatsData->HasNextAnalyticStatsStage(gameplayDuration);
+    _currentStatsStage = _hasNextStatsEvent ? _analyticStatsData->GetNextAnalyticStatsStage(gameplayDuration) : nullptr;
+}
+
+void Player::SendUserStats(const AnalyticStatsStage& stage) const {
+    UserStatsValues values{_gameplayDuration, _totalCoinsEarned, _totalCoinsSpend, _coinsEarnedPoops,
+                           _coinsEarnedQuests, _coinsSpendFood,  _coinsSpendTreats, {}};
+    const GameManager* hub = GameManager::Instance();
+    if (const game::PetController* pets = hub ? hub->PetController() : nullptr) {
+        // Every record counts, an empty slot's too; levels are read from the records' experience
+        // once the pets carry their level tables, so until then each record stands at level 0.
+        values.petLoyaltyLevels.assign(pets->SavedPets().size(), 0);
+    }
+    AnalyticsEvents::UserStats(stage.EventName, values);
+}
+
 void Player::RaiseDiamonds() const {
     if (_updateSecondaryCurrencyGameEvent) _updateSecondaryCurrencyGameEvent->Raise();
 }
@@ -288,6 +325,7 @@ void Player::Describe(engine::TypeBuilder<Player>& t) {
         .Field("_updateSecondaryCurrencyGameEvent", &Player::_updateSecondaryCurrencyGameEvent)
         .Field("_primaryCurrency", &Player::_primaryCurrency).Min(0)
         .Field("_secondaryCurrency", &Player::_secondaryCurrency).Min(0)
+        .Field("_analyticStatsData", &Player::_analyticStatsData)
         .Field("_interactionCooldown", &Player::_interactionCooldown).Min(0)
         .Method("SetThrowPower", &Player::SetThrowPower)
         .Method("Throw", &Player::Throw)

@@ -16,6 +16,8 @@ class Transform;
 
 namespace game {
 
+class AnalyticStatsData;
+struct AnalyticStatsStage;
 class GameEvent;
 class IInteractable;
 class Item;
@@ -111,9 +113,9 @@ public:
     // Poops handed in since the last poop ad reward offer.
     int CollectedPoopsRewardAmount() const { return _collectedPoopsRewardAmount; }
     void SetCollectedPoopsRewardAmount(int amount) { _collectedPoopsRewardAmount = amount; }
-    // Total play time, seconds.
+    // Total play time, seconds. Restoring it re-arms the next play-time milestone for it.
     float SavGameplayDuration() const { return _gameplayDuration; }
-    void SetSavGameplayDuration(float seconds) { _gameplayDuration = seconds; }
+    void SetSavGameplayDuration(float seconds);
     // The lifetime coin totals; only the player record sets them back.
     int SavTotalCoinsEarned() const { return _totalCoinsEarned; }
     int SavTotalCoinsSpend() const { return _totalCoinsSpend; }
@@ -138,6 +140,10 @@ private:
     void ResetThrowValues();
     void RaiseCoins() const;
     void RaiseDiamonds() const;
+    // Play time grows; a milestone it passes sends its user-stats event and arms the next one.
+    void AdvancePlayTime(float deltaTime);
+    void CheckNextStatsEvent(float gameplayDuration);
+    void SendUserStats(const AnalyticStatsStage& stage) const;
 
     engine::Ref<engine::GameObject> _camera;
     engine::Ref<game::PlayerController> _playerController;
@@ -160,6 +166,10 @@ private:
     GameEvent* _updateSecondaryCurrencyGameEvent = nullptr;
     int _primaryCurrency = 0;
     int _secondaryCurrency = 0;
+    const AnalyticStatsData* _analyticStatsData = nullptr;
+    bool _hasNextStatsEvent = false;
+    // Points into the milestone asset, which outlives the player.
+    const AnalyticStatsStage* _currentStatsStage = nullptr;
     float _gameplayDuration = 0.0f;
     int _totalCoinsEarned = 0;
     int _totalCoinsSpend = 0;

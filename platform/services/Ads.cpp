@@ -4,6 +4,13 @@
 
 namespace platform {
 
+std::optional<AdAnswer> ParseAdAnswer(std::string_view text) {
+    if (text == "complete") return AdAnswer::Complete;
+    if (text == "fail") return AdAnswer::Fail;
+    if (text == "skip") return AdAnswer::Skip;
+    return std::nullopt;
+}
+
 void Ads::Start(std::string_view appKey) {
     if (appKey.empty()) {
         Log::Warning("Ad network not started: no application key is set");
@@ -16,13 +23,32 @@ void Ads::Start(std::string_view appKey) {
 }
 
 void Ads::ShowRewardedVideo(std::string_view placement) {
-    if (!IsRewardedVideoAvailable()) {
+    if (!IsRewardedVideoAvailable() || IsShowingVideo()) {
         Log::Warning("No rewarded video is available");
         return;
     }
+    if (_answer == AdAnswer::Fail) {
+        _queued.Post([this] { _videoShowFailed.Raise(); });
+        return;
+    }
     ++_adsShown;
-    if (_grantsReward) {
-        _queued.Post([this, placement = std::string(placement)] {
+    if (_viewer) {
+        _showingPlacement = std::string(placement);
+        _queued.Post([this] { _videoShowing.Raise(); });
+        return;
+    }
+    PostOutcome(_answer, std::string(placement));
+}
+
+void Ads::FinishShownVideo(AdAnswer answer) {
+    if (!_showingPlacement) return;
+    PostOutcome(answer == AdAnswer::Complete ? AdAnswer::Complete : AdAnswer::Skip, *_showingPlacement);
+    _showingPlacement.reset();
+}
+
+void Ads::PostOutcome(AdAnswer answer, const std::string& placement) {
+    if (answer == AdAnswer::Complete) {
+        _queued.Post([this, placement] {
             ++_rewardsGranted;
             _rewarded.Raise(placement);
         });

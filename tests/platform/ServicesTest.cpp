@@ -160,14 +160,25 @@ TEST(Ads, SwitchesTakeTheVideoAwayOrDenyTheReward) {
     ads.Start("0a1b2c3d");
     ads.Poll();
 
-    ads.SetGrantsReward(false);
+    int closes = 0;
+    int failures = 0;
+    ads.RewardedVideoClosed().Subscribe([&] { ++closes; });
+    ads.RewardedVideoShowFailed().Subscribe([&] { ++failures; });
+    ads.SetAnswer(AdAnswer::Skip);
     ads.ShowRewardedVideo();
     ads.Poll();
     EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(closes, 1) << "a skipped video closes without its reward";
+    ads.SetAnswer(AdAnswer::Fail);
+    ads.ShowRewardedVideo();
+    ads.Poll();
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(closes, 1) << "a video that failed to show never opened";
+    EXPECT_EQ(failures, 1);
 
     ads.SetRewardedVideoReady(false);
     EXPECT_FALSE(ads.IsRewardedVideoAvailable());
-    ads.SetGrantsReward(true);
+    ads.SetAnswer(AdAnswer::Complete);
     ads.ShowRewardedVideo();  // refused: nothing to show
     ads.Poll();
     ads.SetPaused(true);

@@ -1,22 +1,18 @@
 #include "tests/platform/TempFolder.h"
+#include "tests/support/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <fcntl.h>
 #include <fstream>
 #include <random>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
 using platform::test::ReadText;
 using platform::test::TempFolder;
+using testing_support::GameProcess;
 using Json = nlohmann::ordered_json;
-
-extern char** environ;
 
 namespace {
 
@@ -34,48 +30,6 @@ std::string SaveHeavyScript() {
     }
     return script;
 }
-
-// The game as its own process, headless on a data folder, its output thrown away.
-class GameProcess {
-public:
-    GameProcess(const std::filesystem::path& data, const std::filesystem::path& script) {
-        const std::string dataDir = data.string();
-        const std::string scriptFile = script.string();
-        std::vector<char*> argv{const_cast<char*>(BW_GAME_PROGRAM), const_cast<char*>("--headless"),
-                                const_cast<char*>("--data-dir"), const_cast<char*>(dataDir.c_str()),
-                                const_cast<char*>("--script"), const_cast<char*>(scriptFile.c_str()), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        _started = posix_spawn(&_pid, BW_GAME_PROGRAM, &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~GameProcess() {
-        if (_started && !_ended) Kill();
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    bool Started() const { return _started; }
-    // The exit status once the game ends by itself; -1 when a signal ended it.
-    int Wait() {
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _ended = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    // False when the game had ended before the kill.
-    bool Kill() {
-        ::kill(_pid, SIGKILL);
-        return Wait() == -1;
-    }
-
-private:
-    pid_t _pid = -1;
-    bool _started = false;
-    bool _ended = false;
-};
 
 class KillScenarioTest : public ::testing::Test {
 protected:

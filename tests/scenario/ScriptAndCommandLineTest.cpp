@@ -50,6 +50,9 @@ TEST(ScriptAndCommandLineTest, ABadStepArgumentIsRefusedWithItsLine) {
         "invoke GameManager GameManager SetAudioVolume nan",
         "dump",
         "quit now",
+        "ad-answer",
+        "ad-answer maybe",
+        "ad-answer skip fail",
     };
     for (const char* line : lines) {
         const std::string error = ParseError(line);
