@@ -2,6 +2,7 @@
 
 #include "app/CoreSteps.h"
 #include "app/GameSteps.h"
+#include "app/PetSteps.h"
 #include "app/PlayerSteps.h"
 #include "app/Registration.h"
 #include "app/UiSteps.h"
@@ -116,6 +117,7 @@ void Application::RegisterSteps(ScriptSteps& steps) {
     RegisterUiSteps(steps);
     RegisterGameSteps(steps);
     RegisterPlayerSteps(steps);
+    RegisterPetSteps(steps);
 }
 
 void Application::ConnectServices() {

@@ -3,6 +3,7 @@
 #include "engine/EngineRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/pets/PetsRegistration.h"
+#include "game/pets/behaviour/BehaviourRegistration.h"
 #include "game/progression/ProgressionRegistration.h"
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServicesRegistration.h"
@@ -27,6 +28,7 @@ void RegisterEverySubsystem() {
     game::RegisterItems();
     game::RegisterPlacement();
     game::RegisterPets();
+    game::RegisterBehaviour();
     game::RegisterUi();
 }
 

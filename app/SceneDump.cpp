@@ -6,6 +6,10 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/bt/BehaviorTree.h"
+#include "game/core/GameManager.h"
+#include "game/pets/Pet.h"
+#include "game/pets/PetController.h"
 #include "game/world/Player.h"
 #include "game/world/items/Item.h"
 #include "platform/Platform.h"
@@ -56,6 +60,45 @@ Json DumpPlayer() {
                 {"handItem", hand ? Json(hand->Owner().Name()) : Json(nullptr)}};
 }
 
+const char* PetTypeName(game::PetType type) {
+    switch (type) {
+        case game::PetType::DOG: return "dog";
+        case game::PetType::CAT: return "cat";
+        case game::PetType::HAMSTER: return "hamster";
+        case game::PetType::PARROT: return "parrot";
+        default: return "none";
+    }
+}
+
+// One line per pet slot: null for an empty slot (and for every slot outside the world scene).
+Json DumpPet(const game::Pet* pet, size_t slot) {
+    if (!pet) return Json{{"slot", slot}, {"pet", nullptr}};
+    const engine::Vector3 position = pet->GetTransform().Position();
+    const engine::BehaviorTree* tree = pet->BehaviorTree();
+    return Json{{"slot", slot},
+                {"species", PetTypeName(pet->PetType())},
+                {"name", pet->PetName()},
+                {"level", pet->Level()},
+                {"experience", pet->Experience()},
+                {"food", pet->Food()},
+                {"energy", pet->Energy()},
+                {"state", static_cast<int>(pet->PetState())},
+                {"colorVariation", pet->ColorVariation()},
+                {"speed", pet->ActualSpeed()},
+                {"position", {position.x, position.y, position.z}},
+                {"activeBranch", tree ? tree->Dump()["activeBranch"] : Json::array()}};
+}
+
+Json DumpPets() {
+    const game::GameManager* hub = game::GameManager::Instance();
+    const game::PetController* registry = hub ? hub->PetController() : nullptr;
+    Json pets = Json::array();
+    if (!registry) return pets;
+    const std::vector<game::Pet*> slots = registry->Pets();
+    for (size_t i = 0; i < slots.size(); ++i) pets.push_back(DumpPet(slots[i], i));
+    return pets;
+}
+
 }  // namespace
 
 std::string DumpGame(Application& app) {
@@ -69,6 +112,7 @@ std::string DumpGame(Application& app) {
     Json dump{{"frame", app.FramesRun()},
               {"clock", app.Platform().WallClock().Now().ToString()},
               {"player", DumpPlayer()},
+              {"pets", DumpPets()},
               {"scenes", scenes}};
     return dump.dump(2);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The pets' behaviour-tree tasks.
+void RegisterBehaviour();
+
+}  // namespace game
