@@ -2,6 +2,7 @@
 
 #include "engine/EngineRegistration.h"
 #include "game/core/CoreRegistration.h"
+#include "game/minigame/MinigameRegistration.h"
 #include "game/pets/PetsRegistration.h"
 #include "game/pets/behaviour/BehaviourRegistration.h"
 #include "game/progression/ProgressionRegistration.h"
@@ -30,6 +31,7 @@ void RegisterEverySubsystem() {
     game::RegisterPets();
     game::RegisterBehaviour();
     game::RegisterUi();
+    game::RegisterMinigame();
 }
 
 }  // namespace
