@@ -21,6 +21,7 @@ class TrackWaypoint;
 class TrackManager : public engine::Component {
 public:
     const std::vector<engine::Ref<TrackObstacle>>& TrackObstacles() const { return _trackObstacles; }
+    const std::vector<engine::Ref<TrackWaypoint>>& TrackWaypoints() const { return _trackWaypoints; }
     float TrackTime() const { return _trackTime; }
     int TotalScore() const { return _totalScore; }
     int WaypointPassedCount() const { return _waypointPassed; }
