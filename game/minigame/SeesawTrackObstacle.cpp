@@ -18,7 +18,11 @@ engine::Routine SeesawTrackObstacle::Tilt() {
     const engine::Quaternion target = engine::Quaternion::Euler(_targetRotation);
     while (engine::GameObject* board = _seesawTransform.Get()) {
         engine::Transform& transform = board->GetTransform();
-        if (engine::Quaternion::Angle(transform.Rotation(), target) <= 0.0f) break;
+        if (engine::Quaternion::Angle(transform.Rotation(), target) <= 0.0f) {
+            // The angle reads 0 a little before the rotations are equal: finish on the target.
+            transform.SetRotation(target);
+            break;
+        }
         const float step = _rotationSpeed * engine::Runtime::Get().GetTime().DeltaTime();
         transform.SetRotation(engine::Quaternion::RotateTowards(transform.Rotation(), target, step));
         co_await engine::NextFrame{};
