@@ -16,9 +16,12 @@ Vector3 CharacterController::Horizontal(Vector3 position, Vector3 motion) const 
         const Vector3 origin = position + Vector3::Up() * height;
         const auto hit = Physics::Raycast(origin, direction, length + _radius, _collisionMask, false);
         if (!hit) continue;
-        const float allowed = hit->distance - _radius > 0.0f ? hit->distance - _radius : 0.0f;
         Vector3 normal{hit->normal.x, 0.0f, hit->normal.z};
         normal = normal.Normalized();
+        // Keep the radius off the surface itself, not along a slanting approach.
+        const float facing = -Vector3::Dot(direction, normal);
+        const float standOff = facing > 0.1f ? _radius / facing : _radius;
+        const float allowed = hit->distance - standOff > 0.0f ? hit->distance - standOff : 0.0f;
         const Vector3 blocked = direction * allowed;
         const Vector3 slide = Vector3::ProjectOnPlane(flat - blocked, normal);
         return blocked + slide;

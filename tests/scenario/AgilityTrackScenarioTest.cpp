@@ -10,6 +10,7 @@
 #include "game/minigame/MiniGamePanel.h"
 #include "game/minigame/MiniGamePetPageUI.h"
 #include "game/minigame/TrackManager.h"
+#include "game/minigame/TrackPet.h"
 #include "game/minigame/TrackWaypoint.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
@@ -127,6 +128,37 @@ TEST_F(AgilityTrackScenario, ARestedDogRunsTheCourseAndComesHomeTired) {
     Run({"seconds 2"});
     ASSERT_FALSE(Pets().SavedPets().empty());
     EXPECT_LT(Pets().SavedPets()[0].Energy, 1.0f);
+}
+
+TEST_F(AgilityTrackScenario, TheRunnerRunsAtItsLevelsTopSpeedStraightAheadAndJumps) {
+    const float experience = 150.0f;
+    Pets().PetAt(0)->SetExperience(experience);
+    const float shippedSpeeds[] = {4.0f, 4.5f, 5.0f, 5.5f, 6.0f};
+    const float topSpeed = shippedSpeeds[Pets().GetPetLoyaltyLevel(experience)];
+    OpenPickerAndChooseTheDog();
+    game::TrackPet& runner = *Runtime().Scenes().FindObject(RUNNER_PATH)->GetComponent<game::TrackPet>();
+    EXPECT_EQ(runner.MaximalSpeed(), topSpeed);
+    Press(JUMP_PATH);
+    EXPECT_FALSE(runner.IsJumpRequested()) << "no jump before the start";
+
+    Frames(static_cast<int>(60 * 3 * 0.65f) + 2);
+    ASSERT_TRUE(Track()->IsRunning());
+    const Vector3 start = runner.GetTransform().Position();
+    Input().SetAxis(engine::InputState::VERTICAL, 1);
+    Frames(30);
+    EXPECT_FLOAT_EQ(runner.ActualSpeed(), topSpeed);
+    const Vector3 moved = runner.GetTransform().Position() - start;
+    EXPECT_NEAR(moved.z, topSpeed * 0.5f, 0.1f);
+    EXPECT_NEAR(moved.x, 0.0f, 1e-3f) << "forward keeps the heading";
+
+    Press(JUMP_PATH);
+    Frames(8);
+    EXPECT_TRUE(runner.IsJumping());
+    EXPECT_GT(runner.GetTransform().Position().y, 0.3f);
+    Frames(40);
+    EXPECT_FALSE(runner.IsJumping());
+    EXPECT_NEAR(runner.GetTransform().Position().y, 0.0f, 1e-3f);
+    Input().SetAxis(engine::InputState::VERTICAL, 0);
 }
 
 TEST_F(AgilityTrackScenario, StandingStillRunsOutOfTimeWithNothingScored) {
