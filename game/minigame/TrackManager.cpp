@@ -19,7 +19,9 @@ namespace game {
 
 game::TrackCamera* TrackManager::TrackCamera() const { return _trackCamera.Get(); }
 
-void TrackManager::OnEnable() {
+// At start rather than on enable: the runner and the rest of the scene are awake by then, so the
+// dog's model wakes with its animator before its growth and coat are applied.
+void TrackManager::Start() {
     SetUpRunner();
     SetUpCamera();
     if (TrackUIController* ui = _trackUiController.Get()) {

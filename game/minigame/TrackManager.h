@@ -40,7 +40,7 @@ public:
     void SetObstacleCameraPosition(float elevation, float distance) const;
     void ResetObstacleCameraPosition() const;
 
-    void OnEnable() override;
+    void Start() override;
     void Update() override;
     static void Describe(engine::TypeBuilder<TrackManager>& t);
 

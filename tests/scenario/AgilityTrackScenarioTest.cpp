@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/minigame/MiniGamePanel.h"
 #include "game/minigame/MiniGamePetPageUI.h"
+#include "game/minigame/TrackCamera.h"
 #include "game/minigame/TrackManager.h"
 #include "game/minigame/TrackPet.h"
 #include "game/minigame/TrackWaypoint.h"
@@ -138,6 +139,9 @@ TEST_F(AgilityTrackScenario, TheRunnerRunsAtItsLevelsTopSpeedStraightAheadAndJum
     OpenPickerAndChooseTheDog();
     game::TrackPet& runner = *Runtime().Scenes().FindObject(RUNNER_PATH)->GetComponent<game::TrackPet>();
     EXPECT_EQ(runner.MaximalSpeed(), topSpeed);
+    const float scale = runner.CurrentScale();
+    EXPECT_EQ(Runtime().Scenes().FindObject("Runner/Beagle")->GetTransform().LocalScale().x, scale) << "grown as recorded";
+    EXPECT_NEAR(Track()->TrackCamera()->Distance(), -1.5f - scale, 1e-4f) << "the camera stands off by the dog's size";
     Press(JUMP_PATH);
     EXPECT_FALSE(runner.IsJumpRequested()) << "no jump before the start";
 
