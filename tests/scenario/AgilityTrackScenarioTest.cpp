@@ -175,13 +175,22 @@ TEST_F(AgilityTrackScenario, StandingStillRunsOutOfTimeWithNothingScored) {
     EXPECT_NEAR(track.TrackTime(), 10.0f, 0.05f);
 }
 
-TEST_F(AgilityTrackScenario, ATiredDogCannotBePicked) {
+TEST_F(AgilityTrackScenario, ATiredDogCannotBePickedAndThePagesAreBuiltAfreshEachTime) {
     Pets().PetAt(0)->SetEnergy(30.0f);
     game::UIController::Instance()->ShowMiniGamePanel(true);
     Frames(2);
     const auto* panel = Runtime().Scenes().FindObject("HUD/MiniGamePanel")->GetComponent<game::MiniGamePanel>();
     ASSERT_EQ(panel->PetPages().size(), 1u);
-    EXPECT_FALSE(panel->PetPages()[0].Get()->IsSelectable());
+    EXPECT_FALSE(panel->PetPages()[0].Get()->IsSelectable()) << "30 is not above 30";
+
+    Press("HUD/MiniGamePanel/CloseButton");
+    Frames(2);
+    Pets().PetAt(0)->SetEnergy(31.0f);
+    game::UIController::Instance()->ShowMiniGamePanel(true);
+    Frames(2);
+    ASSERT_EQ(panel->PetPages().size(), 1u);
+    EXPECT_EQ(Runtime().Scenes().FindObject("HUD/MiniGamePanel/Pages")->GetTransform().ChildCount(), 1);
+    EXPECT_TRUE(panel->PetPages()[0].Get()->IsSelectable());
 }
 
 }  // namespace
