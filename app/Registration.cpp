@@ -3,6 +3,7 @@
 #include "engine/EngineRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/core/dev/DevRegistration.h"
+#include "game/minigame/MinigameRegistration.h"
 #include "game/pets/PetsRegistration.h"
 #include "game/pets/behaviour/BehaviourRegistration.h"
 #include "game/progression/ProgressionRegistration.h"
@@ -32,6 +33,7 @@ void RegisterEverySubsystem() {
     game::RegisterBehaviour();
     game::RegisterUi();
     game::RegisterDevTools();
+    game::RegisterMinigame();
 }
 
 }  // namespace

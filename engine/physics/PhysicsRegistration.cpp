@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/MeshCollider.h"
@@ -16,6 +17,7 @@ namespace engine {
 void RegisterPhysics() {
     RegisterType<BoxCollider>("BoxCollider");
     RegisterType<CapsuleCollider>("CapsuleCollider");
+    RegisterType<CharacterController>("CharacterController");
     RegisterType<Collider>("Collider");
     RegisterType<FixedJoint>("FixedJoint");
     RegisterType<MeshCollider>("MeshCollider");

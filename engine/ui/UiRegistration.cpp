@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/LocalizeText.h"
@@ -39,6 +40,7 @@ void RegisterUi() {
     RegisterType<Graphic>("Graphic");
     RegisterType<GridLayoutGroup>("GridLayoutGroup");
     RegisterType<Image>("Image");
+    RegisterType<Joystick>("Joystick");
     RegisterType<LayoutGroup>("LayoutGroup");
     RegisterType<LinearLayoutGroup>("LinearLayoutGroup");
     RegisterType<HorizontalLayoutGroup>("HorizontalLayoutGroup");

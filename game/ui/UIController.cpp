@@ -10,7 +10,7 @@
 #include "game/ui/HotBarMenu.h"
 #include "game/ui/IAPMenu.h"
 #include "game/ui/ItemMenu.h"
-#include "game/ui/MiniGamePanel.h"
+#include "game/minigame/MiniGamePanel.h"
 #include "game/ui/PetMenu.h"
 #include "game/ui/PoopsRewardPopup.h"
 #include "game/ui/PrivacyPolicyPopup.h"

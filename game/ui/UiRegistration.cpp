@@ -8,7 +8,6 @@
 #include "game/ui/HotBarMenu.h"
 #include "game/ui/IAPMenu.h"
 #include "game/ui/ItemMenu.h"
-#include "game/ui/MiniGamePanel.h"
 #include "game/ui/PetMenu.h"
 #include "game/ui/AdPlaceholder.h"
 #include "game/ui/PoopsRewardPopup.h"
@@ -33,7 +32,6 @@ void RegisterUi() {
     engine::RegisterType<HotBarMenu>("HotBarMenu");
     engine::RegisterType<IAPMenu>("IAPMenu");
     engine::RegisterType<ItemMenu>("ItemMenu");
-    engine::RegisterType<MiniGamePanel>("MiniGamePanel");
     engine::RegisterType<PetMenu>("PetMenu");
     engine::RegisterType<AdPlaceholder>("AdPlaceholder");
     engine::RegisterType<PoopsRewardPopup>("PoopsRewardPopup");
