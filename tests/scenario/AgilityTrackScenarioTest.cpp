@@ -34,7 +34,7 @@ const char* const RUNNER_PATH = "Runner";
 
 // The shipped game with one rested dog: the picker, a race steered with the stick axes and the
 // jump button, the result, and the way home.
-class AgilityTrackScenario : public testing_support::ShippedGameScenario {
+class AgilityTrackScreenshotScenario : public testing_support::ShippedGameScenario {
 protected:
     void SetUp() override {
         Run({"frames 5", "press HUD/PrivacyPopup/AcceptButton", "seconds 2", "complete-tutorial",
@@ -102,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(AgilityTrackScenario, ARestedDogRunsTheCourseAndComesHomeTired) {
+TEST_F(AgilityTrackScreenshotScenario, ARestedDogRunsTheCourseAndComesHomeTired) {
     OpenPickerAndChooseTheDog();
     EXPECT_FALSE(Track()->IsRunning()) << "the countdown runs first";
     RunTheCourse(60);
@@ -131,7 +131,7 @@ TEST_F(AgilityTrackScenario, ARestedDogRunsTheCourseAndComesHomeTired) {
     EXPECT_LT(Pets().SavedPets()[0].Energy, 1.0f);
 }
 
-TEST_F(AgilityTrackScenario, TheRunnerRunsAtItsLevelsTopSpeedStraightAheadAndJumps) {
+TEST_F(AgilityTrackScreenshotScenario, TheRunnerRunsAtItsLevelsTopSpeedStraightAheadAndJumps) {
     const float experience = 150.0f;
     Pets().PetAt(0)->SetExperience(experience);
     const float shippedSpeeds[] = {4.0f, 4.5f, 5.0f, 5.5f, 6.0f};
@@ -165,7 +165,7 @@ TEST_F(AgilityTrackScenario, TheRunnerRunsAtItsLevelsTopSpeedStraightAheadAndJum
     Input().SetAxis(engine::InputState::VERTICAL, 0);
 }
 
-TEST_F(AgilityTrackScenario, StandingStillRunsOutOfTimeWithNothingScored) {
+TEST_F(AgilityTrackScreenshotScenario, StandingStillRunsOutOfTimeWithNothingScored) {
     OpenPickerAndChooseTheDog();
     Frames(static_cast<int>(60 * (3 * 0.65f + 10.5f)));
     game::TrackManager& track = *Track();
@@ -175,7 +175,7 @@ TEST_F(AgilityTrackScenario, StandingStillRunsOutOfTimeWithNothingScored) {
     EXPECT_NEAR(track.TrackTime(), 10.0f, 0.05f);
 }
 
-TEST_F(AgilityTrackScenario, ATiredDogCannotBePickedAndThePagesAreBuiltAfreshEachTime) {
+TEST_F(AgilityTrackScreenshotScenario, ATiredDogCannotBePickedAndThePagesAreBuiltAfreshEachTime) {
     Pets().PetAt(0)->SetEnergy(30.0f);
     game::UIController::Instance()->ShowMiniGamePanel(true);
     Frames(2);

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(PetsScenario, AdoptedPetsLiveFiveMinutesAndComeBackAsTheAutoSaveLeftThem) {
+TEST_F(PetsScenario, AdoptedPetsLiveFiveMinutesAndComeBackAsTheAutoSaveLeftThemInAScreenshot) {
     const std::string shot = SCREENSHOT;
     // Until the tutorial is done the pets stand where they were adopted: the player steps back to
     // see them, then the tutorial ends and they start to live.

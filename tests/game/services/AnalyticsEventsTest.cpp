@@ -98,7 +98,8 @@ TEST_F(AnalyticsEventsTest, UserStatsSummariseTheTotalsAndThePetSlots) {
 
 TEST_F(AnalyticsEventsTest, NothingToDivideBySendsZeroNeverNaN) {
     AnalyticsEvents::UserStats("USER_STATS_5_MINUTE", {});
-    for (const auto& [name, value] : LastEvent()["parameters"].items()) {
+    const ordered_json event = LastEvent();
+    for (const auto& [name, value] : event["parameters"].items()) {
         EXPECT_TRUE(value.is_number()) << name << " is " << value.dump();
         if (value.is_number()) {
             EXPECT_EQ(value.get<double>(), 0.0) << name;
