@@ -142,8 +142,10 @@ void AddAnimal(Runtime& runtime, int index) {
     body.SetRadius(0.25f);
     body.SetHeight(1.0f);
     body.SetCenter({0, 0.5f, 0});
-    // The agent carries it; a kinematic body meets the static floor and boxes, as a pet's does.
-    animal.AddComponent<Rigidbody>().SetIsKinematic(true);
+    // The agent carries it; as a character it falls onto the floor and is kept out of the boxes.
+    auto& rigidbody = animal.AddComponent<Rigidbody>();
+    rigidbody.SetIsKinematic(true);
+    rigidbody.SetIsCharacter(true);
     animal.AddComponent(std::move(wanderer));
 
     GameObject& sense = runtime.CreateObject("Sense");

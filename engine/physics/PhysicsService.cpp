@@ -138,6 +138,7 @@ PhysicsService::Role PhysicsService::RoleOf(const Collider& collider) const {
     if (!collider.CanBeDynamic()) return role;
     role.drives = owner == &collider.Owner() && rigidbody->PrimaryCollider() == &collider;
     role.type = role.drives && !rigidbody->IsKinematic() ? physics::BodyType::Dynamic : physics::BodyType::Kinematic;
+    role.character = role.drives && rigidbody->IsKinematic() && rigidbody->IsCharacter();
     return role;
 }
 
@@ -153,6 +154,7 @@ physics::BodyDef PhysicsService::DefOf(const Collider& collider, const Role& rol
     def.isTrigger = collider.IsTrigger();
     def.userValue = UserOf(collider);
     def.group = role.group;
+    def.character = role.character;
     if (const Rigidbody* values = role.values) {
         def.mass = values->Mass();
         def.useGravity = values->UseGravity();
@@ -169,6 +171,7 @@ void PhysicsService::ApplyRole(Collider& collider) {
     _world.SetBodyType(body, role.type);
     _world.SetGroup(body, role.group);
     _world.SetDetectCollisions(body, !role.values || role.values->DetectCollisions());
+    _world.SetCharacter(body, role.character);
     if (const Rigidbody* values = role.values) {
         _world.SetMass(body, values->Mass());
         _world.SetUseGravity(body, values->UseGravity());

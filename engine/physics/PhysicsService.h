@@ -62,6 +62,7 @@ private:
         uint32_t group = 0;
         const Rigidbody* values = nullptr;  // the rigid body whose values the body takes
         bool drives = false;                // the rigid body's simulated collider
+        bool character = false;             // a kinematic walker kept out of static geometry
     };
     struct PairKey {
         uint64_t a = 0;

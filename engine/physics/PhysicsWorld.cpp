@@ -147,6 +147,7 @@ BodyId PhysicsWorld::Impl::Create(const BodyDef& input) {
     body.enabled = def.enabled;
     body.detect = def.detectCollisions;
     body.useGravity = def.useGravity;
+    body.character = def.character;
     body.user = def.userValue;
     body.group = def.group;
     body.mass = def.mass;
@@ -646,6 +647,18 @@ void PhysicsWorld::SetDetectCollisions(BodyId id, bool detect) {
 bool PhysicsWorld::DetectCollisions(BodyId id) const {
     const Body* body = _impl->Find(id);
     return body && body->detect;
+}
+
+void PhysicsWorld::SetCharacter(BodyId id, bool character) {
+    Body* body = _impl->Find(id);
+    if (!body || body->character == character) return;
+    body->character = character;
+    body->fallSpeed = 0.0f;
+}
+
+bool PhysicsWorld::IsCharacter(BodyId id) const {
+    const Body* body = _impl->Find(id);
+    return body && body->character;
 }
 
 // --- PhysicsWorld: rigid bodies -------------------------------------------------------------------
