@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -252,12 +253,15 @@ void Print(const char* label, int count, const Figures& f) {
 
 }  // namespace
 
-int main() {
+// With a count on the command line, only that N is run (to profile one size).
+int main(int argc, char** argv) {
+    std::vector<int> counts(COUNTS.begin(), COUNTS.end());
+    if (argc > 1) counts = {std::max(1, std::atoi(argv[1]))};
     std::printf("wander: %d warm-up + %d measured frames of %.4f s, median of %d runs\n", WARM_UP_FRAMES,
                 MEASURED_FRAMES, static_cast<double>(FRAME), RUNS);
     std::printf("%-8s %6s %10s %10s %10s %12s %10s %12s %12s\n", "", "N", "bake ms", "mean ms", "p95 ms",
                 "us/animal", "enters", "teardown ms", "peak RSS MB");
-    for (const int count : COUNTS) {
+    for (const int count : counts) {
         std::array<Figures, RUNS> runs{};
         for (int run = 0; run < RUNS; ++run) {
             if (!RunIsolated(count, runs[static_cast<size_t>(run)])) {

@@ -170,6 +170,7 @@ BodyId PhysicsWorld::Impl::Create(const BodyDef& input) {
     }
     if (body.trigger) AddTriggerSlot(slot);
     SyncBullet(body);
+    solidsStale = solidsStale || body.type == BodyType::Static;
     return id;
 }
 
@@ -178,6 +179,7 @@ void PhysicsWorld::Impl::Destroy(BodyId id) {
     const std::vector<uint32_t> held = body.joints;
     for (uint32_t joint : held) DestroyJoint(joints.IdAt(joint));
     RemoveFromBullet(body);
+    solidsStale = solidsStale || body.type == BodyType::Static;
     if (body.trigger) {
         // Triggers keep their order; find-and-erase only moves what follows.
         const auto at = std::find(triggerSlots.begin(), triggerSlots.end(), bodies.SlotOf(id));
@@ -478,6 +480,7 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
     if (!body->inWorld) return;
     if (body->type == BodyType::Static) {
         _impl->world->updateSingleAabb(&rigid);
+        _impl->solidsStale = true;
     } else {
         rigid.activate(true);
         _impl->queryBoundsStale = true;

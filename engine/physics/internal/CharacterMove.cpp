@@ -21,14 +21,15 @@ constexpr int MAX_PASSES = 4;
 // A push this close to straight up means the character is standing on what pushed it.
 constexpr float GROUND_COSINE = 0.7f;
 
-struct Candidates : btBroadphaseAabbCallback {
-    std::vector<uint32_t>* slots = nullptr;
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        slots->push_back(static_cast<uint32_t>(object->getUserIndex()));
-        return true;
-    }
-};
+// About the size of an animal's reach in a step: the floor and big walls go to the grid's own list.
+constexpr float SOLID_CELL = 2.0f;
+
+internal::Aabb BoundsOf(const btCollisionObject& object) {
+    btVector3 lo;
+    btVector3 hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    return {FromBt(lo), FromBt(hi)};
+}
 
 // The deepest point Bullet finds between the character and one solid, as the push that ends it.
 struct DeepestPoint : btCollisionWorld::ContactResultCallback {
@@ -54,6 +55,24 @@ float SmallestHalfSize(const internal::LocalShape& local) {
 
 }  // namespace
 
+void PhysicsWorld::Impl::RefreshSolids() {
+    if (!solidsStale) return;
+    solidBoxes.clear();
+    solidSlots.clear();
+    internal::AxisChooser chooser;
+    for (auto [id, body] : bodies) {
+        if (body.type != BodyType::Static) continue;
+        solidBoxes.push_back(BoundsOf(*body.rigid));
+        solidSlots.push_back(bodies.SlotOf(id));
+        chooser.Add(solidBoxes.back());
+    }
+    int u = 0;
+    int v = 2;
+    chooser.Widest(u, v);
+    solidGrid.Build(solidBoxes, solidSlots, SOLID_CELL, u, v);
+    solidsStale = false;
+}
+
 void PhysicsWorld::Impl::MoveCharacters(float dt) {
     for (auto [id, body] : bodies) {
         if (body.character && body.inWorld && body.type == BodyType::Kinematic && !body.trigger) MoveCharacter(body, dt);
@@ -72,16 +91,10 @@ void PhysicsWorld::Impl::MoveCharacter(Body& body, float dt) {
 
 bool PhysicsWorld::Impl::Depenetrate(Body& body, Vector3& position) {
     PlaceCharacter(body, position);
-    btVector3 lo;
-    btVector3 hi;
-    body.rigid->getCollisionShape()->getAabb(body.rigid->getWorldTransform(), lo, hi);
+    RefreshSolids();
     blockers.clear();
-    Candidates candidates;
-    candidates.slots = &blockers;
-    broadphase->aabbTest(lo, hi, candidates);
-    std::erase_if(blockers, [&](uint32_t slot) {
-        const Body* solid = bodies.AtSlot(slot);
-        return !solid || !Blocks(body, *solid);
+    solidGrid.Query(BoundsOf(*body.rigid), [&](uint32_t slot) {
+        if (Blocks(body, bodies[slot])) blockers.push_back(slot);
     });
 
     const float pull = gravity.Magnitude();
@@ -105,8 +118,7 @@ bool PhysicsWorld::Impl::Depenetrate(Body& body, Vector3& position) {
 // Solid static geometry the character's layer and group meet; other characters and anything
 // simulated are not in its way (Bullet pushes dynamic bodies aside itself).
 bool PhysicsWorld::Impl::Blocks(const Body& character, const Body& solid) const {
-    if (&solid == &character || solid.trigger || !solid.enabled || !solid.detect || !character.detect) return false;
-    if (solid.type != BodyType::Static) return false;
+    if (solid.trigger || !solid.inWorld || !solid.detect || !character.detect) return false;
     if (character.group != 0 && character.group == solid.group) return false;
     return (layerMatrix[character.layer] & LayerBit(solid.layer)) != 0;
 }

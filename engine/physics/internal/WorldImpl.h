@@ -207,6 +207,14 @@ struct PhysicsWorld::Impl {
     bool Blocks(const internal::Body& character, const internal::Body& solid) const;
     std::optional<Vector3> PushOut(internal::Body& character, const internal::Body& solid) const;
     void PlaceCharacter(internal::Body& body, Vector3 position);
+    // The static bodies' bounds in a grid of their own, rebuilt only when a static body is made,
+    // moved, reshaped or destroyed: characters look there instead of in Bullet's tree, which is
+    // crowded with the characters themselves.
+    void RefreshSolids();
+    internal::UniformGrid solidGrid;
+    std::vector<internal::Aabb> solidBoxes;
+    std::vector<uint32_t> solidSlots;
+    bool solidsStale = true;
     std::vector<uint32_t> blockers;
 
     // --- stepping and events (internal/WorldStep.cpp)
@@ -234,6 +242,7 @@ template <class Change>
 void PhysicsWorld::Impl::Rebuild(internal::Body& body, Change&& change) {
     RemoveFromBullet(body);
     change();
+    solidsStale = true;
     ConfigureRigid(body);
     SyncBullet(body);
 }
