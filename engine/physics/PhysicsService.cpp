@@ -333,6 +333,8 @@ void PhysicsService::Deliver(const PhysicsEvent& event) {
 }
 
 void PhysicsService::DeliverTo(Collider& self, Collider& other, const PhysicsEvent& event, bool selfIsA) {
+    // Going away, maybe with its whole scene: hear nothing more, even before its hooks have run.
+    if (self.Owner().IsBeingDestroyed()) return;
     const Ref<Collider> otherRef(&other);
     if (IsTrigger(event.type)) {
         const bool enter = event.type == PhysicsEventType::TriggerEnter;
