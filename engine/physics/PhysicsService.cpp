@@ -81,10 +81,9 @@ void PhysicsService::SyncTransforms() {
 }
 
 void PhysicsService::PushAll(Transform& transform) {
-    for (const auto& component : transform.Owner().Components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
-        if (collider && collider->_serviceSlot >= 0) Push(*collider);
-    }
+    const auto found = _collidersOn.find(&transform);
+    if (found == _collidersOn.end()) return;
+    for (Collider* collider : found->second) Push(*collider);
 }
 
 void PhysicsService::Push(Collider& collider) {
@@ -208,6 +207,7 @@ void PhysicsService::AttachCollider(Collider& collider) {
     }
     collider._serviceSlot = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    _collidersOn[&collider.GetTransform()].push_back(&collider);
     _changes.Watch(collider.GetTransform());
 }
 
@@ -216,6 +216,9 @@ void PhysicsService::DetachCollider(Collider& collider) {
     const int slot = collider._serviceSlot;
     if (slot < 0) return;
     _changes.Unwatch(collider.GetTransform());
+    const auto on = _collidersOn.find(&collider.GetTransform());
+    std::erase(on->second, &collider);
+    if (on->second.empty()) _collidersOn.erase(on);
     _colliders[static_cast<size_t>(slot)] = _colliders.back();
     _colliders[static_cast<size_t>(slot)]->_serviceSlot = slot;
     _colliders.pop_back();

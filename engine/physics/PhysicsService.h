@@ -97,6 +97,8 @@ private:
     physics::PhysicsWorld _world;
     NameTable _layerNames;
     std::vector<Collider*> _colliders;  // enabled, with a body
+    // The same colliders by their transform, so a moved transform finds its own at once.
+    std::unordered_map<const Transform*, std::vector<Collider*>> _collidersOn;
     TransformChangeLog _changes;        // the transforms of those colliders that changed
     std::vector<FixedJoint*> _pendingJoints;
     std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair
