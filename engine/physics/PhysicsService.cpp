@@ -324,12 +324,26 @@ void PhysicsService::EndTouches(Collider& collider) {
         _touches.erase(touch);
         Unindex(key.a == body ? key.b : key.a);
     }
-    for (const PhysicsEvent& event : ended) Deliver(event);
+    // Only the other side is looked up; a pair whose other side goes away too (its scene is being
+    // torn down) has no one left to tell.
+    const Ref<Collider> self(&collider);
+    for (const PhysicsEvent& event : ended) {
+        const bool selfIsA = event.a.Packed() == body;
+        const Ref<Collider> other = selfIsA ? ColliderOfUser(event.userB, event.b) : ColliderOfUser(event.userA, event.a);
+        if (!other || other->Owner().IsBeingDestroyed()) continue;
+        if (selfIsA) {
+            DeliverPair(self, other, event);
+        } else {
+            DeliverPair(other, self, event);
+        }
+    }
 }
 
 void PhysicsService::Deliver(const PhysicsEvent& event) {
-    const Ref<Collider> a = ColliderOfUser(event.userA, event.a);
-    const Ref<Collider> b = ColliderOfUser(event.userB, event.b);
+    DeliverPair(ColliderOfUser(event.userA, event.a), ColliderOfUser(event.userB, event.b), event);
+}
+
+void PhysicsService::DeliverPair(const Ref<Collider>& a, const Ref<Collider>& b, const PhysicsEvent& event) {
     if (a && b) DeliverTo(*a.Get(), *b.Get(), event, true);
     // The first side's hooks may have ended either collider.
     if (a && b) DeliverTo(*b.Get(), *a.Get(), event, false);

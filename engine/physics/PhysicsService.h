@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/NameTable.h"
+#include "engine/object/Ref.h"
 #include "engine/object/TransformChangeLog.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/RuntimeService.h"
@@ -91,6 +92,7 @@ private:
     void Unindex(uint64_t body);  // one of the body's pairs ended
     void EndTouches(Collider& collider);
     void Deliver(const physics::PhysicsEvent& event);
+    void DeliverPair(const Ref<Collider>& a, const Ref<Collider>& b, const physics::PhysicsEvent& event);
     void DeliverTo(Collider& self, Collider& other, const physics::PhysicsEvent& event, bool selfIsA);
     Collider* ColliderOfUser(uint64_t user, physics::BodyId body) const;
 
