@@ -1,12 +1,12 @@
 // The wander scene on the engine alone: N animals (10, 100, 1000, 5000) walking by navigation
 // agents between random reachable goals over a 100 x 100 floor among 20 boxes, each animal a
-// kinematic capsule body (touching the floor and the obstacles, not other animals) with a trigger
-// sphere sensing the other animals. Prints, for each N, the median of three runs of: the bake time,
+// kinematic character capsule under gravity (standing on the floor and kept out of the obstacles,
+// passing through other animals) with a trigger sphere sensing the other animals. Prints, for each N, the median of three runs of: the bake time,
 // the mean and 95th-percentile frame time over 600 frames (after 60 of warm-up, one fixed step of
 // 1/60 s and one update a frame), the mean frame time per animal, the trigger enters in those
 // frames, the time to tear the scene down (every object destroyed at once), and the peak
 // resident memory of the run's whole process. Each run is a child process of its own, left on
-// whatever cores the caller allows. Asserts nothing.
+// whatever cores the caller allows. Asserts nothing. `bench_wander N` runs that N alone.
 
 #include "bench/WanderScene.h"
 #include "engine/math/Random.h"
