@@ -1,12 +1,12 @@
 // The wander scene on the engine alone: N animals (10, 100, 1000, 5000) walking by navigation
 // agents between random reachable goals over a 100 x 100 floor among 20 boxes, each animal a
-// kinematic capsule body (touching the floor and the obstacles, not other animals) with a trigger
-// sphere sensing the other animals. Prints, for each N, the median of three runs of: the bake time,
+// kinematic character capsule under gravity (standing on the floor and kept out of the obstacles,
+// passing through other animals) with a trigger sphere sensing the other animals. Prints, for each N, the median of three runs of: the bake time,
 // the mean and 95th-percentile frame time over 600 frames (after 60 of warm-up, one fixed step of
 // 1/60 s and one update a frame), the mean frame time per animal, the trigger enters in those
 // frames, the time to tear the scene down (every object destroyed at once), and the peak
 // resident memory of the run's whole process. Each run is a child process of its own, left on
-// whatever cores the caller allows. Asserts nothing.
+// whatever cores the caller allows. Asserts nothing. `bench_wander N` runs that N alone.
 
 #include "bench/WanderScene.h"
 #include "engine/math/Random.h"
@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -142,8 +143,10 @@ void AddAnimal(Runtime& runtime, int index) {
     body.SetRadius(0.25f);
     body.SetHeight(1.0f);
     body.SetCenter({0, 0.5f, 0});
-    // The agent carries it; a kinematic body meets the static floor and boxes, as a pet's does.
-    animal.AddComponent<Rigidbody>().SetIsKinematic(true);
+    // The agent carries it; as a character it falls onto the floor and is kept out of the boxes.
+    auto& rigidbody = animal.AddComponent<Rigidbody>();
+    rigidbody.SetIsKinematic(true);
+    rigidbody.SetIsCharacter(true);
     animal.AddComponent(std::move(wanderer));
 
     GameObject& sense = runtime.CreateObject("Sense");
@@ -250,12 +253,15 @@ void Print(const char* label, int count, const Figures& f) {
 
 }  // namespace
 
-int main() {
+// With a count on the command line, only that N is run (to profile one size).
+int main(int argc, char** argv) {
+    std::vector<int> counts(COUNTS.begin(), COUNTS.end());
+    if (argc > 1) counts = {std::max(1, std::atoi(argv[1]))};
     std::printf("wander: %d warm-up + %d measured frames of %.4f s, median of %d runs\n", WARM_UP_FRAMES,
                 MEASURED_FRAMES, static_cast<double>(FRAME), RUNS);
     std::printf("%-8s %6s %10s %10s %10s %12s %10s %12s %12s\n", "", "N", "bake ms", "mean ms", "p95 ms",
                 "us/animal", "enters", "teardown ms", "peak RSS MB");
-    for (const int count : COUNTS) {
+    for (const int count : counts) {
         std::array<Figures, RUNS> runs{};
         for (int run = 0; run < RUNS; ++run) {
             if (!RunIsolated(count, runs[static_cast<size_t>(run)])) {

@@ -25,6 +25,8 @@ public:
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    // Destroyed this frame (or with its scene), whether or not its hooks have run yet.
+    bool IsBeingDestroyed() const { return _destroying; }
     void SetActive(bool active);
 
     int Layer() const { return _layer; }

@@ -12,6 +12,8 @@ void PhysicsGroupOwner::ClaimGroup(GameObject& object) {
 
 void PhysicsGroupOwner::ReleaseGroup(GameObject& object) {
     _holdsGroup = false;
+    // The object's colliders go with it: nothing to work out again.
+    if (object.IsBeingDestroyed()) return;
     if (PhysicsService* service = _physics.Get()) service->RefreshBodies(object);
 }
 

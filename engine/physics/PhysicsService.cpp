@@ -81,10 +81,9 @@ void PhysicsService::SyncTransforms() {
 }
 
 void PhysicsService::PushAll(Transform& transform) {
-    for (const auto& component : transform.Owner().Components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
-        if (collider && collider->_serviceSlot >= 0) Push(*collider);
-    }
+    const auto found = _collidersOn.find(&transform);
+    if (found == _collidersOn.end()) return;
+    for (Collider* collider : found->second) Push(*collider);
 }
 
 void PhysicsService::Push(Collider& collider) {
@@ -138,6 +137,7 @@ PhysicsService::Role PhysicsService::RoleOf(const Collider& collider) const {
     if (!collider.CanBeDynamic()) return role;
     role.drives = owner == &collider.Owner() && rigidbody->PrimaryCollider() == &collider;
     role.type = role.drives && !rigidbody->IsKinematic() ? physics::BodyType::Dynamic : physics::BodyType::Kinematic;
+    role.character = role.drives && rigidbody->IsKinematic() && rigidbody->IsCharacter();
     return role;
 }
 
@@ -153,6 +153,7 @@ physics::BodyDef PhysicsService::DefOf(const Collider& collider, const Role& rol
     def.isTrigger = collider.IsTrigger();
     def.userValue = UserOf(collider);
     def.group = role.group;
+    def.character = role.character;
     if (const Rigidbody* values = role.values) {
         def.mass = values->Mass();
         def.useGravity = values->UseGravity();
@@ -169,6 +170,7 @@ void PhysicsService::ApplyRole(Collider& collider) {
     _world.SetBodyType(body, role.type);
     _world.SetGroup(body, role.group);
     _world.SetDetectCollisions(body, !role.values || role.values->DetectCollisions());
+    _world.SetCharacter(body, role.character);
     if (const Rigidbody* values = role.values) {
         _world.SetMass(body, values->Mass());
         _world.SetUseGravity(body, values->UseGravity());
@@ -205,6 +207,7 @@ void PhysicsService::AttachCollider(Collider& collider) {
     }
     collider._serviceSlot = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    _collidersOn[&collider.GetTransform()].push_back(&collider);
     _changes.Watch(collider.GetTransform());
 }
 
@@ -213,6 +216,9 @@ void PhysicsService::DetachCollider(Collider& collider) {
     const int slot = collider._serviceSlot;
     if (slot < 0) return;
     _changes.Unwatch(collider.GetTransform());
+    const auto on = _collidersOn.find(&collider.GetTransform());
+    std::erase(on->second, &collider);
+    if (on->second.empty()) _collidersOn.erase(on);
     _colliders[static_cast<size_t>(slot)] = _colliders.back();
     _colliders[static_cast<size_t>(slot)]->_serviceSlot = slot;
     _colliders.pop_back();
@@ -318,18 +324,34 @@ void PhysicsService::EndTouches(Collider& collider) {
         _touches.erase(touch);
         Unindex(key.a == body ? key.b : key.a);
     }
-    for (const PhysicsEvent& event : ended) Deliver(event);
+    // Only the other side is looked up; a pair whose other side goes away too (its scene is being
+    // torn down) has no one left to tell.
+    const Ref<Collider> self(&collider);
+    for (const PhysicsEvent& event : ended) {
+        const bool selfIsA = event.a.Packed() == body;
+        const Ref<Collider> other = selfIsA ? ColliderOfUser(event.userB, event.b) : ColliderOfUser(event.userA, event.a);
+        if (!other || other->Owner().IsBeingDestroyed()) continue;
+        if (selfIsA) {
+            DeliverPair(self, other, event);
+        } else {
+            DeliverPair(other, self, event);
+        }
+    }
 }
 
 void PhysicsService::Deliver(const PhysicsEvent& event) {
-    const Ref<Collider> a = ColliderOfUser(event.userA, event.a);
-    const Ref<Collider> b = ColliderOfUser(event.userB, event.b);
+    DeliverPair(ColliderOfUser(event.userA, event.a), ColliderOfUser(event.userB, event.b), event);
+}
+
+void PhysicsService::DeliverPair(const Ref<Collider>& a, const Ref<Collider>& b, const PhysicsEvent& event) {
     if (a && b) DeliverTo(*a.Get(), *b.Get(), event, true);
     // The first side's hooks may have ended either collider.
     if (a && b) DeliverTo(*b.Get(), *a.Get(), event, false);
 }
 
 void PhysicsService::DeliverTo(Collider& self, Collider& other, const PhysicsEvent& event, bool selfIsA) {
+    // Going away, maybe with its whole scene: hear nothing more, even before its hooks have run.
+    if (self.Owner().IsBeingDestroyed()) return;
     const Ref<Collider> otherRef(&other);
     if (IsTrigger(event.type)) {
         const bool enter = event.type == PhysicsEventType::TriggerEnter;

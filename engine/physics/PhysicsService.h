@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/NameTable.h"
+#include "engine/object/Ref.h"
 #include "engine/object/TransformChangeLog.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/RuntimeService.h"
@@ -62,6 +63,7 @@ private:
         uint32_t group = 0;
         const Rigidbody* values = nullptr;  // the rigid body whose values the body takes
         bool drives = false;                // the rigid body's simulated collider
+        bool character = false;             // a kinematic walker kept out of static geometry
     };
     struct PairKey {
         uint64_t a = 0;
@@ -90,12 +92,15 @@ private:
     void Unindex(uint64_t body);  // one of the body's pairs ended
     void EndTouches(Collider& collider);
     void Deliver(const physics::PhysicsEvent& event);
+    void DeliverPair(const Ref<Collider>& a, const Ref<Collider>& b, const physics::PhysicsEvent& event);
     void DeliverTo(Collider& self, Collider& other, const physics::PhysicsEvent& event, bool selfIsA);
     Collider* ColliderOfUser(uint64_t user, physics::BodyId body) const;
 
     physics::PhysicsWorld _world;
     NameTable _layerNames;
     std::vector<Collider*> _colliders;  // enabled, with a body
+    // The same colliders by their transform, so a moved transform finds its own at once.
+    std::unordered_map<const Transform*, std::vector<Collider*>> _collidersOn;
     TransformChangeLog _changes;        // the transforms of those colliders that changed
     std::vector<FixedJoint*> _pendingJoints;
     std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair

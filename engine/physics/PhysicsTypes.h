@@ -78,6 +78,7 @@ struct BodyDef {
     float mass = 1.0f;            // kg, dynamic only
     bool useGravity = true;
     bool detectCollisions = true; // off: no contacts, no trigger reports, not seen by queries
+    bool character = false;       // kinematic only: kept out of solid static bodies, falls onto them with gravity
     float drag = 0.0f;            // 1/s: velocity is divided by (1 + drag * dt) every step
     float angularDrag = 0.05f;    // 1/s, the same for the angular velocity
     float friction = 0.6f;

@@ -147,6 +147,7 @@ BodyId PhysicsWorld::Impl::Create(const BodyDef& input) {
     body.enabled = def.enabled;
     body.detect = def.detectCollisions;
     body.useGravity = def.useGravity;
+    body.character = def.character;
     body.user = def.userValue;
     body.group = def.group;
     body.mass = def.mass;
@@ -169,6 +170,7 @@ BodyId PhysicsWorld::Impl::Create(const BodyDef& input) {
     }
     if (body.trigger) AddTriggerSlot(slot);
     SyncBullet(body);
+    solidsStale = solidsStale || body.type == BodyType::Static;
     return id;
 }
 
@@ -177,6 +179,7 @@ void PhysicsWorld::Impl::Destroy(BodyId id) {
     const std::vector<uint32_t> held = body.joints;
     for (uint32_t joint : held) DestroyJoint(joints.IdAt(joint));
     RemoveFromBullet(body);
+    solidsStale = solidsStale || body.type == BodyType::Static;
     if (body.trigger) {
         // Triggers keep their order; find-and-erase only moves what follows.
         const auto at = std::find(triggerSlots.begin(), triggerSlots.end(), bodies.SlotOf(id));
@@ -477,6 +480,7 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
     if (!body->inWorld) return;
     if (body->type == BodyType::Static) {
         _impl->world->updateSingleAabb(&rigid);
+        _impl->solidsStale = true;
     } else {
         rigid.activate(true);
         _impl->queryBoundsStale = true;
@@ -646,6 +650,18 @@ void PhysicsWorld::SetDetectCollisions(BodyId id, bool detect) {
 bool PhysicsWorld::DetectCollisions(BodyId id) const {
     const Body* body = _impl->Find(id);
     return body && body->detect;
+}
+
+void PhysicsWorld::SetCharacter(BodyId id, bool character) {
+    Body* body = _impl->Find(id);
+    if (!body || body->character == character) return;
+    body->character = character;
+    body->fallSpeed = 0.0f;
+}
+
+bool PhysicsWorld::IsCharacter(BodyId id) const {
+    const Body* body = _impl->Find(id);
+    return body && body->character;
 }
 
 // --- PhysicsWorld: rigid bodies -------------------------------------------------------------------

@@ -74,6 +74,12 @@ public:
     uint32_t Group(BodyId id) const;
     void SetDetectCollisions(BodyId id, bool detect);
     bool DetectCollisions(BodyId id) const;
+    // A kinematic character goes where it is moved, then, before each step, falls by the gravity
+    // (with useGravity) and is pushed out of the solid static bodies its layer meets; whatever
+    // holds it up stops its fall. A fall covers at most its shape's smallest half-size a step, so
+    // it does not pass through a floor. Other bodies ignore the flag.
+    void SetCharacter(BodyId id, bool character);
+    bool IsCharacter(BodyId id) const;
 
     // --- Rigid bodies (dynamic; the values are kept while a body is kinematic or static) --------
     void SetMass(BodyId id, float kg);

@@ -25,6 +25,11 @@ void Rigidbody::SetIsKinematic(bool isKinematic) {
     Apply();
 }
 
+void Rigidbody::SetIsCharacter(bool isCharacter) {
+    _isCharacter = isCharacter;
+    Apply();
+}
+
 void Rigidbody::SetDetectCollisions(bool detect) {
     _detectCollisions = detect;
     Apply();

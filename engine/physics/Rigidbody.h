@@ -26,6 +26,10 @@ public:
     void SetUseGravity(bool useGravity);
     bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic);
+    // Kinematic only: a walker moved by code (a navigation agent) that still stays out of the
+    // static geometry and, with gravity, falls onto it.
+    bool IsCharacter() const { return _isCharacter; }
+    void SetIsCharacter(bool isCharacter);
     // Off: its colliders make no contacts, report no triggers and are not seen by queries.
     bool DetectCollisions() const { return _detectCollisions; }
     void SetDetectCollisions(bool detect);
@@ -62,6 +66,7 @@ public:
         t.Field("_mass", &Rigidbody::_mass).Above(0)
             .Field("_useGravity", &Rigidbody::_useGravity)
             .Field("_isKinematic", &Rigidbody::_isKinematic)
+            .Field("_isCharacter", &Rigidbody::_isCharacter)
             .Field("_detectCollisions", &Rigidbody::_detectCollisions)
             .Field("_drag", &Rigidbody::_drag).Min(0)
             .Field("_angularDrag", &Rigidbody::_angularDrag).Min(0);
@@ -75,6 +80,7 @@ private:
     float _mass = 1.0f;
     bool _useGravity = true;
     bool _isKinematic = false;
+    bool _isCharacter = false;
     bool _detectCollisions = true;
     float _drag = 0.0f;
     float _angularDrag = 0.05f;

@@ -186,17 +186,26 @@ void Runtime::FlushDestroys() {
 }
 
 void Runtime::DestroyTree(GameObject& object) {
-    if (object._destroying) return;
-    object._destroying = true;
-    object.RefreshActivity();  // disable hooks for the whole subtree
-    std::vector<GameObject*> tree{&object};
-    for (size_t i = 0; i < tree.size(); ++i) {
-        tree[i]->_destroying = true;
-        for (Transform* child : tree[i]->GetTransform().Children()) tree.push_back(&child->Owner());
+    GameObject* const root = &object;
+    DestroyTrees({&root, 1});
+}
+
+void Runtime::DestroyTrees(std::span<GameObject* const> roots) {
+    std::vector<std::vector<GameObject*>> trees;
+    for (GameObject* root : roots) {
+        if (root->_destroying) continue;
+        std::vector<GameObject*>& tree = trees.emplace_back(1, root);
+        for (size_t i = 0; i < tree.size(); ++i) {
+            tree[i]->_destroying = true;
+            for (Transform* child : tree[i]->GetTransform().Children()) tree.push_back(&child->Owner());
+        }
     }
-    for (GameObject* node : tree) {
-        for (const auto& c : node->_components) {
-            if (c->_awoken) c->OnDestroy();
+    for (const std::vector<GameObject*>& tree : trees) {
+        tree.front()->RefreshActivity();  // disable hooks for the whole subtree
+        for (GameObject* node : tree) {
+            for (const auto& c : node->_components) {
+                if (c->_awoken) c->OnDestroy();
+            }
         }
     }
 }
@@ -216,9 +225,10 @@ void Runtime::DeleteObject(GameObject& object) {
     object.GetTransform().DetachFromParent();
     if (object._scene) {
         // Roots keep their order; find-and-erase only moves what follows.
+        // A scene is torn down from its last root: look from the back.
         auto& roots = object._scene->_roots;
-        const auto at = std::find(roots.begin(), roots.end(), &object);
-        if (at != roots.end()) roots.erase(at);
+        const auto at = std::find(roots.rbegin(), roots.rend(), &object);
+        if (at != roots.rend()) roots.erase(std::next(at).base());
     }
     const size_t index = object._storeIndex;
     std::swap(_objects[index], _objects.back());

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -82,6 +83,9 @@ private:
     void FixedSteps();
     void FlushDestroys();
     void DestroyTree(GameObject& object);
+    // Marks every tree as going away before any hook runs, so the trees' objects tell each other
+    // nothing on the way out (a scene change), only the survivors.
+    void DestroyTrees(std::span<GameObject* const> roots);
     void DestroyComponentNow(Component& component);
     void DeleteObject(GameObject& object);
 

@@ -99,7 +99,7 @@ void SceneManager::NotifyChanged() const {
 void SceneManager::DestroyScene(Scene& scene) {
     // Every object of the scene is disabled and destroyed before any is deleted.
     const std::vector<GameObject*> roots = scene._roots;
-    for (GameObject* root : roots) _runtime.DestroyTree(*root);
+    _runtime.DestroyTrees(roots);
     while (!scene._roots.empty()) _runtime.DeleteObject(*scene._roots.back());
 }
 

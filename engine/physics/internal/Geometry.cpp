@@ -19,10 +19,15 @@ Vector3 ToBoxLocalDirection(const WorldShape& box, Vector3 d) {
     return {Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]), Vector3::Dot(d, box.axes[2])};
 }
 
+struct SegmentBoxClosest {
+    float sq = 0.0f;  // squared distance
+    float t = 0.0f;   // where on the segment it is reached
+};
+
 // The squared distance from the segment p + t d (t in [0, 1]) to the box [-h, h], in the box's
 // frame. Along the segment the distance is piecewise quadratic, the pieces split where the point
 // crosses a face plane: minimise each piece exactly.
-float SqDistSegmentBoxLocal(Vector3 p, Vector3 d, Vector3 h) {
+SegmentBoxClosest ClosestSegmentBoxLocal(Vector3 p, Vector3 d, Vector3 h) {
     float breaks[8];
     int count = 0;
     breaks[count++] = 0.0f;
@@ -45,7 +50,7 @@ float SqDistSegmentBoxLocal(Vector3 p, Vector3 d, Vector3 h) {
         breaks[j] = v;
     }
 
-    float best = std::numeric_limits<float>::max();
+    SegmentBoxClosest best{std::numeric_limits<float>::max(), 0.0f};
     for (int k = 0; k + 1 < count; ++k) {
         const float t0 = breaks[k];
         const float t1 = breaks[k + 1];
@@ -70,10 +75,37 @@ float SqDistSegmentBoxLocal(Vector3 p, Vector3 d, Vector3 h) {
             c += e * e;
         }
         const float t = a > 0.0f ? std::clamp(-b / (2.0f * a), t0, t1) : t0;
-        best = std::min(best, (a * t + b) * t + c);
-        if (best <= 0.0f) return 0.0f;
+        const float sq = (a * t + b) * t + c;
+        if (sq < best.sq) best = {sq, t};
+        if (best.sq <= 0.0f) return {0.0f, t};
     }
-    return std::max(best, 0.0f);
+    best.sq = std::max(best.sq, 0.0f);
+    return best;
+}
+
+float SqDistSegmentBoxLocal(Vector3 p, Vector3 d, Vector3 h) { return ClosestSegmentBoxLocal(p, d, h).sq; }
+
+Vector3 ClampToBox(Vector3 p, Vector3 h) {
+    return {std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y), std::clamp(p.z, -h.z, h.z)};
+}
+
+// A segment whose core runs inside the box leaves by the face that needs the shortest shift of the
+// whole segment, rounded by radius.
+Vector3 ShortestExitLocal(Vector3 p, Vector3 q, Vector3 h, float radius) {
+    float best = std::numeric_limits<float>::max();
+    Vector3 push;
+    for (int i = 0; i < 3; ++i) {
+        const float hi = Component(h, i);
+        const float up = hi + radius - std::min(Component(p, i), Component(q, i));
+        const float down = hi + radius + std::max(Component(p, i), Component(q, i));
+        for (const float shift : {up, -down}) {
+            if (std::fabs(shift) >= best) continue;
+            best = std::fabs(shift);
+            push = Vector3::Zero();
+            (i == 0 ? push.x : (i == 1 ? push.y : push.z)) = shift;
+        }
+    }
+    return push;
 }
 
 std::optional<RayResult> RaycastSphere(Vector3 center, float radius, Vector3 o, Vector3 d, float maxDistance) {
@@ -272,6 +304,24 @@ float SqDistSegmentBox(Vector3 p, Vector3 q, const WorldShape& box) {
     const Vector3 lp = ToBoxLocal(box, p);
     const Vector3 lq = ToBoxLocal(box, q);
     return SqDistSegmentBoxLocal(lp, lq - lp, box.halfExtents);
+}
+
+std::optional<Vector3> PushOutOfBox(const WorldShape& mover, const WorldShape& box) {
+    const Vector3 p = ToBoxLocal(box, mover.SegmentStart());
+    const Vector3 q = ToBoxLocal(box, mover.SegmentEnd());
+    const SegmentBoxClosest closest = ClosestSegmentBoxLocal(p, q - p, box.halfExtents);
+    const float r = mover.radius;
+    if (closest.sq >= r * r) return std::nullopt;
+    Vector3 local;
+    if (closest.sq > PARALLEL_EPSILON * PARALLEL_EPSILON) {
+        const Vector3 onSegment = p + (q - p) * closest.t;
+        const Vector3 away = onSegment - ClampToBox(onSegment, box.halfExtents);
+        const float distance = std::sqrt(closest.sq);
+        local = away * ((r - distance) / distance);
+    } else {
+        local = ShortestExitLocal(p, q, box.halfExtents, r);
+    }
+    return box.axes[0] * local.x + box.axes[1] * local.y + box.axes[2] * local.z;
 }
 
 // The separating-axis test of two oriented boxes: 3 + 3 face axes and 9 edge-pair axes.

@@ -60,5 +60,8 @@ float SqDistSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2);
 float SqDistPointBox(Vector3 p, const WorldShape& box);
 float SqDistSegmentBox(Vector3 p, Vector3 q, const WorldShape& box);
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b);
+// The shortest move that takes a sphere or capsule out of a box (touching is out), or none when
+// they do not overlap.
+std::optional<Vector3> PushOutOfBox(const WorldShape& mover, const WorldShape& box);
 
 }  // namespace engine::physics::internal

@@ -54,6 +54,8 @@ struct Body {
     bool enabled = true;
     bool detect = true;
     bool useGravity = true;
+    bool character = false;
+    float fallSpeed = 0.0f;  // a character's, along the gravity
     uint64_t user = 0;
     uint32_t group = 0;
     float mass = 1.0f;
@@ -197,6 +199,24 @@ struct PhysicsWorld::Impl {
     void DropJoint(internal::Joint& joint);
     void DestroyJoint(JointId id);
 
+    // --- characters (internal/CharacterMove.cpp)
+    void MoveCharacters(float dt);
+    void MoveCharacter(internal::Body& body, float dt);
+    // Moves the character out of what it stands in; true when something held it up.
+    bool Depenetrate(internal::Body& body, Vector3& position);
+    bool Blocks(const internal::Body& character, const internal::Body& solid) const;
+    std::optional<Vector3> PushOut(internal::Body& character, const internal::Body& solid) const;
+    void PlaceCharacter(internal::Body& body, Vector3 position);
+    // The static bodies' bounds in a grid of their own, rebuilt only when a static body is made,
+    // moved, reshaped or destroyed: characters look there instead of in Bullet's tree, which is
+    // crowded with the characters themselves.
+    void RefreshSolids();
+    internal::UniformGrid solidGrid;
+    std::vector<internal::Aabb> solidBoxes;
+    std::vector<uint32_t> solidSlots;
+    bool solidsStale = true;
+    std::vector<uint32_t> blockers;
+
     // --- stepping and events (internal/WorldStep.cpp)
     void Step(float dt);
     void FlushDirtyLayers();
@@ -222,6 +242,7 @@ template <class Change>
 void PhysicsWorld::Impl::Rebuild(internal::Body& body, Change&& change) {
     RemoveFromBullet(body);
     change();
+    solidsStale = true;
     ConfigureRigid(body);
     SyncBullet(body);
 }

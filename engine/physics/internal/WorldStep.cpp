@@ -71,6 +71,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     FlushDirtyLayers();
     UpdateDampingStep(dt);
+    MoveCharacters(dt);
     for (auto [id, body] : bodies) {
         if (body.inWorld && body.type == BodyType::Dynamic) {
             body.preStepVelocity = FromBt(body.rigid->getLinearVelocity());

@@ -913,6 +913,91 @@ TEST(PhysicsRigidBody, MeshBodiesStayStatic) {
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
+// --- kinematic characters ---------------------------------------------------------------------------
+
+namespace {
+
+BodyDef Character(Vector3 position) {
+    BodyDef def = Capsule(position, 0.25f, 1.0f, BodyType::Kinematic);
+    def.character = true;
+    return def;
+}
+
+BodyDef MeshFloor() {
+    BodyDef def;
+    def.shape = MeshShape{{{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2}};
+    return def;
+}
+
+// How far the capsule's core (radius 0.25) is from the box, minus its radius: negative inside.
+float Gap(const PhysicsWorld& world, BodyId capsule, Vector3 boxCenter, Vector3 boxSize, Quaternion boxRotation = {}) {
+    const Vector3 at = world.Position(capsule);
+    const internal::WorldShape box = internal::MakeBox(boxCenter, boxRotation, boxSize * 0.5f);
+    return std::sqrt(internal::SqDistSegmentBox(at - Vector3{0, 0.25f, 0}, at + Vector3{0, 0.25f, 0}, box)) - 0.25f;
+}
+
+}  // namespace
+
+TEST(PhysicsCharacter, DroppedCapsuleLandsOnTheFloorAndStays) {
+    struct Case {
+        const char* floor;
+        BodyDef def;
+    };
+    for (const Case& c : {Case{"box", Box({0, -0.5f, 0}, {20, 1, 20})}, Case{"mesh", MeshFloor()}}) {
+        SCOPED_TRACE(c.floor);
+        PhysicsWorld world;
+        world.CreateBody(c.def);
+        const BodyId animal = world.CreateBody(Character({1, 4, 2}));
+        for (int i = 0; i < 120; ++i) world.Step(DT);
+        ExpectNear(world.Position(animal), {1, 0.5f, 2}, 0.02f);
+        world.Step(DT);
+        EXPECT_NEAR(world.Position(animal).y, 0.5f, 0.02f);
+    }
+}
+
+TEST(PhysicsCharacter, CapsuleMovedIntoABoxEndsOutsideIt) {
+    struct Case {
+        const char* name;
+        Vector3 target;  // where the owner puts it, partly or wholly inside the box
+        Quaternion rotation;
+    };
+    const Vector3 center{0, 1, 0};
+    const Vector3 size{2, 2, 2};
+    for (const Case& c : {Case{"side", {1.1f, 0.5f, 0}, {}}, Case{"deep", {0.3f, 0.5f, 0.1f}, {}},
+                          Case{"corner", {1.1f, 0.5f, 1.1f}, {}},
+                          Case{"turned", {1.2f, 0.5f, 0}, Quaternion::Euler(0, 45, 0)}}) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld world;
+        world.CreateBody(Box({0, -0.5f, 0}, {20, 1, 20}));
+        BodyDef box = Box(center, size);
+        box.rotation = c.rotation;
+        world.CreateBody(box);
+        const BodyId animal = world.CreateBody(Character({3, 0.5f, 0}));
+        world.Step(DT);
+        world.MovePose(animal, c.target, {});
+        world.Step(DT);
+        EXPECT_GE(Gap(world, animal, center, size, c.rotation), -1e-3f);
+        EXPECT_NEAR(world.Position(animal).y, 0.5f, 0.02f);  // pushed aside, not up onto it
+    }
+}
+
+TEST(PhysicsCharacter, OnlyCharactersOnMeetingLayersArePushed) {
+    PhysicsWorld world(WorldDef{Vector3::Zero()});
+    world.CreateBody(Box({0, 1, 0}, {2, 2, 2}));
+    BodyDef ignored = Character({0.9f, 0.5f, 0});
+    ignored.layer = 3;
+    world.SetLayerCollision(0, 3, false);
+    const BodyId apart = world.CreateBody(ignored);
+    BodyDef plain = Capsule({0.9f, 0.5f, 0}, 0.25f, 1.0f, BodyType::Kinematic);
+    const BodyId kinematic = world.CreateBody(plain);
+    const BodyId character = world.CreateBody(Character({0.9f, 0.5f, 0}));
+    world.Step(DT);
+    EXPECT_NEAR(world.Position(apart).x, 0.9f, 1e-5f);
+    EXPECT_NEAR(world.Position(kinematic).x, 0.9f, 1e-5f);
+    EXPECT_NEAR(world.Position(character).x, 1.25f, 1e-3f);
+    EXPECT_NEAR(world.Position(character).y, 0.5f, 1e-5f);  // no gravity, no fall
+}
+
 // --- joints -----------------------------------------------------------------------------------------
 
 TEST(PhysicsJoint, FixedToTheWorldHoldsAgainstGravityUntilDestroyed) {

@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/physics_components/PhysicsTestSupport.h"
 #include "tests/support/FixtureLayers.h"
 
@@ -161,4 +162,22 @@ TEST_F(ColliderTest, RemovalEndsOnlyTheRemovedCollidersPairs) {
     EXPECT_EQ(CountHooks("Left:TriggerExit:Zone"), 1);
     EXPECT_EQ(CountHooks("Right:TriggerExit:Zone"), 1);
     EXPECT_EQ(g_hooks.size(), 2u);
+}
+
+TEST_F(ColliderTest, ASceneTornDownTellsOnlyItsSurvivorsOfTheExits) {
+    Rt().Scenes().LoadScene("phys_drop", LoadMode::Single);
+    Frames(1);
+    Box("Sensor", {0, 0, 0}, {40, 40, 40}, true);
+    GameObject& keeper = Box("Keeper", {0, 0, 0}, {40, 40, 40}, true);
+    Rt().Scenes().MarkPersistent(keeper);
+    Frames(1);
+    ASSERT_EQ(CountHooks("Sensor:TriggerEnter:Ball"), 1);
+    ASSERT_EQ(CountHooks("Keeper:TriggerEnter:Ball"), 1);
+    g_hooks.clear();
+
+    Rt().Scenes().UnloadScene("phys_drop");
+    Frames(2);
+    EXPECT_EQ(CountHooks("Keeper:TriggerExit:Ball"), 1);
+    EXPECT_EQ(CountHooks("Keeper:TriggerExit:Sensor"), 1);
+    for (const std::string& hook : g_hooks) EXPECT_EQ(hook.rfind("Keeper:", 0), 0u) << hook;
 }
