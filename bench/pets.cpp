@@ -92,8 +92,10 @@ void WorldFrameWithPets(benchmark::State& state) {
     }
     for (auto _ : state) world.Tick();
     state.counters["pets"] = pets;
-    state.counters["us_per_pet"] = benchmark::Counter(static_cast<double>(pets), benchmark::Counter::kIsIterationInvariantRate |
-                                                                                  benchmark::Counter::kInvert);
+    if (pets > 0) {  // the empty world is the baseline: it has no cost per pet
+        state.counters["us_per_pet"] = benchmark::Counter(
+            static_cast<double>(pets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    }
 }
 BENCHMARK(WorldFrameWithPets)->Arg(0)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
