@@ -60,14 +60,14 @@ void GameObject::RefreshActivity() {
     }
 }
 
-void GameObject::OnParentChanged() {
-    Scene* scene = GetScene();
+void GameObject::OnParentChanged(Scene* previousScene) {
     if (_transform.Parent()) {
         if (_scene) std::erase(_scene->_roots, this);
         _scene = nullptr;
     } else if (!_scene) {
-        // A child let go becomes a root of the scene it was in.
-        _scene = scene ? scene : &Runtime::Get().Scenes().ActiveScene();
+        // A child let go becomes a root of the scene it was in (a persistent hand's item stays
+        // persistent), not of whatever scene is active.
+        _scene = previousScene ? previousScene : &Runtime::Get().Scenes().ActiveScene();
         _scene->_roots.push_back(this);
     }
     RefreshActivity();

@@ -104,7 +104,9 @@ private:
 
     // Recomputes the effective activity of this subtree and delivers the hooks it implies.
     void RefreshActivity();
-    void OnParentChanged();
+    // previousScene: the scene the object belonged to before the change, read while the old parent
+    // link still stood.
+    void OnParentChanged(Scene* previousScene);
     int RootIndex() const;
     void SetRootIndex(int index);
 

@@ -105,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = LossyScale();
+    Scene* const previousScene = _owner.GetScene();
     DetachFromParent();
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
@@ -117,7 +118,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
                        divide(scale.z, parentScale.z)});
     }
-    _owner.OnParentChanged();
+    _owner.OnParentChanged(previousScene);
 }
 
 void Transform::DetachFromParent() {
