@@ -24,12 +24,7 @@ constexpr int FRAMES_PER_LEG = 60;  // a second of walking each way, inside the 
 class World {
 public:
     World() : _folder(std::filesystem::temp_directory_path() / "bw-bench-player-world") {
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        _harness = std::make_unique<testing_support::Harness>(
-            testing_support::WithGame({.contentRoot = testing_support::ShippedContentRoot(), .dataFolder = _folder}));
-        (void)_harness->Services().Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
-        _harness->Rt().Scenes().LoadScene("start", engine::LoadMode::Single);
+        _harness = testing_support::StartConsentedShippedGame(_folder);
         for (int i = 0; i < 30 && !_harness->Rt().Scenes().GetScene("world"); ++i) Tick();
         Tick();
     }
