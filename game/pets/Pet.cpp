@@ -15,6 +15,7 @@
 #include "game/pets/PetBehaviorSettings.h"
 #include "game/pets/PetSettings.h"
 #include "game/pets/PoopsData.h"
+#include "game/pets/tricks/PetAction.h"
 #include "game/progression/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
@@ -129,6 +130,7 @@ void Pet::UpdateValues() {
     UpdateTotalEnergy();
     WriteFrameVariables();
     UpdateActionCountdown();
+    UpdateTrickWait();
 }
 
 void Pet::WriteFrameVariables() const {
@@ -313,7 +315,43 @@ void Pet::UpdateNextPoopTime() {
     if (_poopsData) _nextPoopTime = _poopsData->GetNextPoopTime();
 }
 
-// --- Trick countdowns ---
+// --- Tricks ---
+
+namespace {
+
+std::vector<const PetAction*> OfferedIn(const std::vector<PetAction*>& tricks, game::PetState state) {
+    std::vector<const PetAction*> offered;
+    for (const PetAction* trick : tricks) {
+        if (trick && trick->IsOfferedIn(state)) offered.push_back(trick);
+    }
+    return offered;
+}
+
+}  // namespace
+
+std::vector<const PetAction*> Pet::GetActions() const {
+    return _petSettings ? OfferedIn(_petSettings->PetActions(), _petState) : std::vector<const PetAction*>();
+}
+
+std::vector<const PetAction*> Pet::GetStateActions() const {
+    return _petSettings ? OfferedIn(_petSettings->PetStateActions(), _petState) : std::vector<const PetAction*>();
+}
+
+void Pet::AddActionCountdown(const PetAction& action) { AddActionCountdown(action.GUID(), action.Countdown()); }
+
+void Pet::BeginTrickWait() { _trickWaitLeft = TRICK_WAIT_LIMIT; }
+
+void Pet::EndTrickWait() {
+    _trickWaitLeft = 0.0f;
+    SetInteractable(true, true);
+}
+
+void Pet::UpdateTrickWait() {
+    if (!IsWaitingForTrick()) return;
+    _trickWaitLeft -= FrameSeconds();
+    const engine::BehaviorTree* tree = BehaviorTree();
+    if (_trickWaitLeft <= 0.0f || !tree || !tree->IsRunning()) EndTrickWait();
+}
 
 void Pet::AddActionCountdown(const std::string& guid, float seconds) {
     // One countdown per trick: a repeat restarts it rather than adding a second entry.

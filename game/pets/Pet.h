@@ -15,6 +15,7 @@ namespace game {
 
 class Item;
 class ItemData;
+class PetAction;
 class PetBehaviorSettings;
 class PetSettings;
 class PoopsData;
@@ -89,9 +90,21 @@ public:
     void Poop();
     void UpdateNextPoopTime();
 
+    // The species' tricks (and posture tricks) offered in the pet's current state, in menu order.
+    std::vector<const PetAction*> GetActions() const;
+    std::vector<const PetAction*> GetStateActions() const;
+    void AddActionCountdown(const PetAction& action);
     void AddActionCountdown(const std::string& guid, float seconds);
     float GetActionCountdown(const std::string& guid) const;
     void UpdateActionCountdown();
+
+    // While the tree plays a trick the pet cannot be tapped. A completion that never comes (the
+    // tree stopped, or it left the trick some other way) must not leave it so: it is tappable
+    // again when its tree no longer runs or after TRICK_WAIT_LIMIT seconds.
+    static constexpr float TRICK_WAIT_LIMIT = 30.0f;
+    void BeginTrickWait();
+    void EndTrickWait();
+    bool IsWaitingForTrick() const { return _trickWaitLeft > 0.0f; }
 
     // The saved form: definition GUID, name, pose, experience, needs, colour and countdowns;
     // a value that is not a finite number is saved as 0, so the file never holds one.
@@ -114,6 +127,7 @@ private:
     void UpdateVariation();
     void SetInteractingVariable(bool interacting) const;
     int LevelFor(float experience) const;
+    void UpdateTrickWait();
 
     std::string _petName;
     int _colorVariation = 0;
@@ -131,6 +145,7 @@ private:
     engine::Ref<Pet> _interactionParent;
     std::vector<CountdownSave> _actionCountdown;
     float _nextPoopTime = 0.0f;
+    float _trickWaitLeft = 0.0f;
     float _pantingSpeed = 0.0f;
     float _walkSpeed = 0.0f;
     float _runSpeed = 0.0f;
