@@ -31,12 +31,19 @@ void PetAction::Perform(Pet& pet) const {
 
 bool PetAction::IsAvailable(const Pet& pet) const { return pet.Level() >= _requiredLevel; }
 
+bool PetAction::IsUsable(const Pet& pet) const {
+    if (!IsAvailable(pet) || pet.GetActionCountdown(GUID()) > 0.0f) return false;
+    if (!RequiresItemAt(pet.Level())) return true;
+    const InventoryController* inventory = Inventory();
+    return inventory && inventory->HasItem(*_requiredItem);
+}
+
 bool PetAction::IsOfferedIn(game::PetState state) const {
     return _requiredState == game::PetState::NONE || _requiredState == state;
 }
 
 bool PetAction::HandleRequiredItem(Pet& pet) const {
-    if (!_requiredItem || pet.Level() != _requiredLevel) return false;
+    if (!RequiresItemAt(pet.Level())) return false;
     // The item may have left the inventory while the tree played the trick: nothing is taken
     // then, and the plain reward is due.
     InventoryController* inventory = Inventory();

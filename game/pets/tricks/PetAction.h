@@ -35,6 +35,11 @@ public:
     // Counts the trick for quests and starts its countdown; every kind calls this first.
     virtual void Perform(Pet& pet) const;
     virtual bool IsAvailable(const Pet& pet) const;
+    // At this level the trick asks for its item (only at exactly the required level).
+    bool RequiresItemAt(int level) const { return _requiredItem && level == _requiredLevel; }
+    // What the menu lets the player do now: available, the item held when it is asked for, and
+    // no countdown running on this pet.
+    bool IsUsable(const Pet& pet) const;
     // Offered in the pet's current state.
     bool IsOfferedIn(game::PetState state) const;
     // At exactly the required level the trick takes one of its item from the inventory when there
