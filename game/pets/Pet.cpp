@@ -209,6 +209,11 @@ void Pet::UpdatePetScaleValues() {
 
 // --- Player ---
 
+bool Pet::IsBehaviourActive() const {
+    const engine::BehaviorTree* tree = BehaviorTree();
+    return tree && tree->Enabled() && tree->IsRunning();
+}
+
 bool Pet::IsInteractionAvailable() const {
     if (IsSwimming()) return false;
     const float criticalTiredness = _petBehaviorSettings ? _petBehaviorSettings->CriticalTiredness() : 0.9f;

@@ -54,6 +54,9 @@ public:
     void WorldInteract(Player& player) override;
     void StopWorldInteraction(Player& player) override;
 
+    // The tree runs and is enabled: only then do contacts and channels reach the species' rules.
+    bool IsBehaviourActive() const;
+
     virtual void StartPlayerInteracting();
     virtual bool StopInteractionParent();
     virtual bool PetInteractionAvailable() const;
