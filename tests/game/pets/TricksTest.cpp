@@ -1,8 +1,8 @@
-#include "tests/game/pets/TricksTest.h"
+#include "tests/game/pets/AwakePetsTest.h"
 
 #include "game/pets/PetSettings.h"
 
-using pets_test::TricksTest;
+using TricksTest = pets_test::AwakePetsTest;
 
 namespace {
 
