@@ -276,11 +276,13 @@ bool Pet::StopInteractionParent() {
 }
 
 void Pet::StopPetInteraction() {
-    // A child that is gone, or that no longer follows us, is dropped so the loop always ends.
-    while (!_interactionChildren.empty()) {
-        Pet* child = _interactionChildren.front().Get();
-        if (!child || !child->StopInteractionParent()) _interactionChildren.erase(_interactionChildren.begin());
+    // One pass over the followers as they are now: a child listed here that follows another pet
+    // (a broken link) keeps that link and is only dropped, so the frame never spins on it.
+    const std::vector<engine::Ref<Pet>> children = _interactionChildren;
+    for (const engine::Ref<Pet>& listed : children) {
+        if (Pet* child = listed.Get(); child && child->InteractionParent() == this) child->StopInteractionParent();
     }
+    _interactionChildren.clear();
     if (InteractionParent()) StopInteractionParent();
 }
 

@@ -80,6 +80,21 @@ TEST_F(DogsAndCatsTest, DogsNearAStickPlayerFollowItWhileItHasRoom) {
     EXPECT_EQ(late.InteractionParent(), nullptr);
 }
 
+TEST_F(DogsAndCatsTest, EndingTheLinksReturnsEvenWhenAFollowerFollowsAnotherPet) {
+    game::Pet& leader = AwakeDog(0, ADULT_DOG);
+    game::Pet& follower = AwakeDog(1);
+    game::Pet& stray = AwakeDog(2);
+    game::Pet& other = AwakeDog(3, ADULT_DOG);
+    follower.FollowPet(leader, 30);
+    stray.FollowPet(other, 30);
+    leader.AddInteractionChild(stray);  // listed here, yet following another dog
+    leader.StopPetInteraction();
+    EXPECT_TRUE(leader.InteractionChildren().empty());
+    EXPECT_EQ(follower.InteractionParent(), nullptr);
+    EXPECT_EQ(stray.InteractionParent(), &other) << "its own link is not ours to end";
+    EXPECT_FALSE(Variable<bool>(follower, "FollowPet"));
+}
+
 TEST_F(DogsAndCatsTest, ACatEvadesTheFirstDogThenTheNextAndNeverOneTwice) {
     auto& cat = static_cast<game::Cat&>(AwakePet(0, pets_test::CAT));
     game::Pet& first = AwakeDog(1);
