@@ -195,22 +195,14 @@ void Cat::OnPointerTargetExit() {
 }
 
 bool Cat::IsInteractWithPlayer(float distance) const {
-    const Player* player = Player::Instance();
-    if (!player || PetState() != PetState::STAND) return false;
-    return (player->GetTransform().Position() - GetTransform().Position()).Magnitude() < distance;
+    return PetState() == PetState::STAND && DistanceToPlayer() < distance;
 }
 
 bool Cat::IsPerformPlayingJump() const { return Draw() < _playingJumpProbability; }
 
 bool Cat::IsInteractWithHamster() const { return Draw() < _followHamsterProbability; }
 
-void Cat::SetTreeBool(const char* name, bool value) const {
-    if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue(name, value);
-}
 
-void Cat::SetTreeFloat(const char* name, float value) const {
-    if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue(name, value);
-}
 
 void Cat::Describe(engine::TypeBuilder<Cat>& t) {
     t.Base<Pet>()

@@ -55,8 +55,6 @@ private:
     void InteractWithCat(Cat& other);
     void InteractWithHamster(Hamster& hamster);
     void PerformPlayingJump(const Pet& towards);
-    void SetTreeBool(const char* name, bool value) const;
-    void SetTreeFloat(const char* name, float value) const;
 
     float _followHamsterProbability = 0.1f;
     float _followHamsterDurationPuppy = 4.0f;

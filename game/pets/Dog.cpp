@@ -83,9 +83,7 @@ void Dog::PlayerInteractEnter() {
     if (PetState() != PetState::STAND || Level() < _autoFollowMinimalLoyaltyLevel) return;
     if (!(Draw() < _autoFollowChance)) return;
     SetPetState(PetState::FOLLOW);
-    if (engine::BehaviorTree* tree = BehaviorTree()) {
-        tree->SetVariableValue("TargetDistance", AtLevel(_autoFollowDistancePerLevel, Level(), DEFAULT_AUTO_FOLLOW_DISTANCE));
-    }
+    SetTreeFloat("TargetDistance", AtLevel(_autoFollowDistancePerLevel, Level(), DEFAULT_AUTO_FOLLOW_DISTANCE));
 }
 
 void Dog::StartPlayerInteracting() {
@@ -108,9 +106,7 @@ bool Dog::IsDogToy(const Item* item) {
 }
 
 bool Dog::IsInteractWithPlayer(float distance) const {
-    const Player* player = Player::Instance();
-    if (!player || (PetState() != PetState::STAND && PetState() != PetState::FOLLOW)) return false;
-    return (player->GetTransform().Position() - GetTransform().Position()).Magnitude() < distance;
+    return (PetState() == PetState::STAND || PetState() == PetState::FOLLOW) && DistanceToPlayer() < distance;
 }
 
 bool Dog::IsInteractWithPet(const Pet& pet) const {
@@ -120,9 +116,6 @@ bool Dog::IsInteractWithPet(const Pet& pet) const {
 
 bool Dog::IsInteractWithCat() const { return Draw() < _followCatProbability; }
 
-void Dog::SetTreeBool(const char* name, bool value) const {
-    if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue(name, value);
-}
 
 void Dog::Describe(engine::TypeBuilder<Dog>& t) {
     t.Base<Pet>()

@@ -45,7 +45,6 @@ private:
     void InteractWithCat(Cat& cat);
     // The item is a throwable dog toy.
     static bool IsDogToy(const Item* item);
-    void SetTreeBool(const char* name, bool value) const;
 
     game::DogBreed _dogBreed = game::DogBreed::LABRADOR;
     DogEvent* _playWithStickEvent = nullptr;

@@ -247,6 +247,20 @@ void Pet::StopWorldInteraction(Player&) {
     if (UIController* ui = UIController::Instance()) ui->ShowPetMenu(this, false);
 }
 
+void Pet::SetTreeBool(const char* name, bool value) const {
+    if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue(name, value);
+}
+
+void Pet::SetTreeFloat(const char* name, float value) const {
+    if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue(name, value);
+}
+
+float Pet::DistanceToPlayer() const {
+    const Player* player = Player::Instance();
+    if (!player) return INFINITY;
+    return (player->GetTransform().Position() - GetTransform().Position()).Magnitude();
+}
+
 void Pet::SetInteractingVariable(bool interacting) const {
     if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue("Interacting", interacting);
 }

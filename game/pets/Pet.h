@@ -124,6 +124,11 @@ protected:
     void OnBehaviorStart(engine::BehaviorTree& tree) override;
     void EnableBehaviour() override;
     virtual void HandlePetState();
+    // Tree variables the species' rules write, when the pet has a tree.
+    void SetTreeBool(const char* name, bool value) const;
+    void SetTreeFloat(const char* name, float value) const;
+    // How far the player stands; infinitely far without a player.
+    float DistanceToPlayer() const;
 
 private:
     void WriteFrameVariables() const;
