@@ -1,6 +1,8 @@
 #include "tests/game/pets/AwakePetsTest.h"
 
 #include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/pets/PetInteraction.h"
 #include "game/pets/Cat.h"
 #include "game/pets/Dog.h"
 #include "game/pets/Hamster.h"
@@ -119,6 +121,27 @@ TEST_F(DogsAndCatsTest, ACatEvadesTheFirstDogThenTheNextAndNeverOneTwice) {
     EXPECT_TRUE(cat.PetEvadeList().empty()) << "a dog that went away is no longer evaded";
     EXPECT_EQ(cat.LastEvadePet(), nullptr);
     EXPECT_FALSE(Variable<bool>(cat, "HasNearbyPet"));
+}
+
+TEST_F(DogsAndCatsTest, TheContactTriggerTellsItsPetOfOtherPetsBodiesOnly) {
+    auto& cat = static_cast<game::Cat&>(AwakePet(0, pets_test::CAT));
+    game::Pet& dog = AwakeDog(1);
+    game::PetInteraction& trigger = *cat.Owner().GetComponentInChildren<game::PetInteraction>(true);
+    engine::Collider& dogBody = *dog.Owner().GetComponent<engine::Collider>();
+    engine::Collider& dogTrigger =
+        *dog.Owner().GetComponentInChildren<game::PetInteraction>(true)->Owner().GetComponent<engine::Collider>();
+
+    trigger.OnTriggerEnter(*cat.Owner().GetComponent<engine::Collider>());
+    trigger.OnTriggerEnter(dogTrigger);
+    EXPECT_TRUE(cat.PetEvadeList().empty()) << "its own body and another pet's trigger are no meeting";
+    trigger.OnTriggerEnter(dogBody);
+    EXPECT_EQ(cat.PetEvadeList(), (std::vector<game::Pet*>{&dog}));
+
+    cat.BehaviorTree()->DisableBehavior();
+    trigger.OnTriggerExit(dogBody);
+    EXPECT_TRUE(cat.PetEvadeList().empty()) << "a dog that leaves is let go even while the tree is off";
+    trigger.OnTriggerEnter(dogBody);
+    EXPECT_TRUE(cat.PetEvadeList().empty()) << "no meetings while the tree is off";
 }
 
 TEST_F(DogsAndCatsTest, AGrownCatIgnoresPuppiesAndASittingCatNoticesNoDog) {
