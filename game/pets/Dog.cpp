@@ -1,7 +1,6 @@
 #include "game/pets/Dog.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/bt/BehaviorTree.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Runtime.h"
