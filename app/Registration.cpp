@@ -6,6 +6,7 @@
 #include "game/minigame/MinigameRegistration.h"
 #include "game/pets/PetsRegistration.h"
 #include "game/pets/behaviour/BehaviourRegistration.h"
+#include "game/pets/tricks/TricksRegistration.h"
 #include "game/progression/ProgressionRegistration.h"
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServicesRegistration.h"
@@ -29,6 +30,7 @@ void RegisterEverySubsystem() {
     game::RegisterDoors();
     game::RegisterItems();
     game::RegisterPlacement();
+    game::RegisterTricks();
     game::RegisterPets();
     game::RegisterBehaviour();
     game::RegisterUi();

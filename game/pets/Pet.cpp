@@ -15,6 +15,7 @@
 #include "game/pets/PetBehaviorSettings.h"
 #include "game/pets/PetSettings.h"
 #include "game/pets/PoopsData.h"
+#include "game/pets/tricks/PetAction.h"
 #include "game/progression/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
@@ -129,6 +130,7 @@ void Pet::UpdateValues() {
     UpdateTotalEnergy();
     WriteFrameVariables();
     UpdateActionCountdown();
+    UpdateTrickWait();
 }
 
 void Pet::WriteFrameVariables() const {
@@ -207,6 +209,11 @@ void Pet::UpdatePetScaleValues() {
 
 // --- Player ---
 
+bool Pet::IsBehaviourActive() const {
+    const engine::BehaviorTree* tree = BehaviorTree();
+    return tree && tree->Enabled() && tree->IsRunning();
+}
+
 bool Pet::IsInteractionAvailable() const {
     if (IsSwimming()) return false;
     const float criticalTiredness = _petBehaviorSettings ? _petBehaviorSettings->CriticalTiredness() : 0.9f;
@@ -240,6 +247,20 @@ void Pet::StopWorldInteraction(Player&) {
     if (UIController* ui = UIController::Instance()) ui->ShowPetMenu(this, false);
 }
 
+void Pet::SetTreeBool(const char* name, bool value) const {
+    if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue(name, value);
+}
+
+void Pet::SetTreeFloat(const char* name, float value) const {
+    if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue(name, value);
+}
+
+float Pet::DistanceToPlayer() const {
+    const Player* player = Player::Instance();
+    if (!player) return INFINITY;
+    return (player->GetTransform().Position() - GetTransform().Position()).Magnitude();
+}
+
 void Pet::SetInteractingVariable(bool interacting) const {
     if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue("Interacting", interacting);
 }
@@ -269,11 +290,13 @@ bool Pet::StopInteractionParent() {
 }
 
 void Pet::StopPetInteraction() {
-    // A child that is gone, or that no longer follows us, is dropped so the loop always ends.
-    while (!_interactionChildren.empty()) {
-        Pet* child = _interactionChildren.front().Get();
-        if (!child || !child->StopInteractionParent()) _interactionChildren.erase(_interactionChildren.begin());
+    // One pass over the followers as they are now: a child listed here that follows another pet
+    // (a broken link) keeps that link and is only dropped, so the frame never spins on it.
+    const std::vector<engine::Ref<Pet>> children = _interactionChildren;
+    for (const engine::Ref<Pet>& listed : children) {
+        if (Pet* child = listed.Get(); child && child->InteractionParent() == this) child->StopInteractionParent();
     }
+    _interactionChildren.clear();
     if (InteractionParent()) StopInteractionParent();
 }
 
@@ -313,7 +336,43 @@ void Pet::UpdateNextPoopTime() {
     if (_poopsData) _nextPoopTime = _poopsData->GetNextPoopTime();
 }
 
-// --- Trick countdowns ---
+// --- Tricks ---
+
+namespace {
+
+std::vector<const PetAction*> OfferedIn(const std::vector<PetAction*>& tricks, game::PetState state) {
+    std::vector<const PetAction*> offered;
+    for (const PetAction* trick : tricks) {
+        if (trick && trick->IsOfferedIn(state)) offered.push_back(trick);
+    }
+    return offered;
+}
+
+}  // namespace
+
+std::vector<const PetAction*> Pet::GetActions() const {
+    return _petSettings ? OfferedIn(_petSettings->PetActions(), _petState) : std::vector<const PetAction*>();
+}
+
+std::vector<const PetAction*> Pet::GetStateActions() const {
+    return _petSettings ? OfferedIn(_petSettings->PetStateActions(), _petState) : std::vector<const PetAction*>();
+}
+
+void Pet::AddActionCountdown(const PetAction& action) { AddActionCountdown(action.GUID(), action.Countdown()); }
+
+void Pet::BeginTrickWait() { _trickWaitLeft = TRICK_WAIT_LIMIT; }
+
+void Pet::EndTrickWait() {
+    _trickWaitLeft = 0.0f;
+    SetInteractable(true, true);
+}
+
+void Pet::UpdateTrickWait() {
+    if (!IsWaitingForTrick()) return;
+    _trickWaitLeft -= FrameSeconds();
+    const engine::BehaviorTree* tree = BehaviorTree();
+    if (_trickWaitLeft <= 0.0f || !tree || !tree->IsRunning()) EndTrickWait();
+}
 
 void Pet::AddActionCountdown(const std::string& guid, float seconds) {
     // One countdown per trick: a repeat restarts it rather than adding a second entry.

@@ -15,6 +15,7 @@ namespace game {
 
 class Item;
 class ItemData;
+class PetAction;
 class PetBehaviorSettings;
 class PetSettings;
 class PoopsData;
@@ -53,6 +54,9 @@ public:
     void WorldInteract(Player& player) override;
     void StopWorldInteraction(Player& player) override;
 
+    // The tree runs and is enabled: only then do contacts and channels reach the species' rules.
+    bool IsBehaviourActive() const;
+
     virtual void StartPlayerInteracting();
     virtual bool StopInteractionParent();
     virtual bool PetInteractionAvailable() const;
@@ -89,9 +93,21 @@ public:
     void Poop();
     void UpdateNextPoopTime();
 
+    // The species' tricks (and posture tricks) offered in the pet's current state, in menu order.
+    std::vector<const PetAction*> GetActions() const;
+    std::vector<const PetAction*> GetStateActions() const;
+    void AddActionCountdown(const PetAction& action);
     void AddActionCountdown(const std::string& guid, float seconds);
     float GetActionCountdown(const std::string& guid) const;
     void UpdateActionCountdown();
+
+    // While the tree plays a trick the pet cannot be tapped. A completion that never comes (the
+    // tree stopped, or it left the trick some other way) must not leave it so: it is tappable
+    // again when its tree no longer runs or after TRICK_WAIT_LIMIT seconds.
+    static constexpr float TRICK_WAIT_LIMIT = 30.0f;
+    void BeginTrickWait();
+    void EndTrickWait();
+    bool IsWaitingForTrick() const { return _trickWaitLeft > 0.0f; }
 
     // The saved form: definition GUID, name, pose, experience, needs, colour and countdowns;
     // a value that is not a finite number is saved as 0, so the file never holds one.
@@ -108,12 +124,18 @@ protected:
     void OnBehaviorStart(engine::BehaviorTree& tree) override;
     void EnableBehaviour() override;
     virtual void HandlePetState();
+    // Tree variables the species' rules write, when the pet has a tree.
+    void SetTreeBool(const char* name, bool value) const;
+    void SetTreeFloat(const char* name, float value) const;
+    // How far the player stands; infinitely far without a player.
+    float DistanceToPlayer() const;
 
 private:
     void WriteFrameVariables() const;
     void UpdateVariation();
     void SetInteractingVariable(bool interacting) const;
     int LevelFor(float experience) const;
+    void UpdateTrickWait();
 
     std::string _petName;
     int _colorVariation = 0;
@@ -131,6 +153,7 @@ private:
     engine::Ref<Pet> _interactionParent;
     std::vector<CountdownSave> _actionCountdown;
     float _nextPoopTime = 0.0f;
+    float _trickWaitLeft = 0.0f;
     float _pantingSpeed = 0.0f;
     float _walkSpeed = 0.0f;
     float _runSpeed = 0.0f;

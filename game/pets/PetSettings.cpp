@@ -3,6 +3,7 @@
 #include "engine/content/LoadContext.h"
 #include "engine/content/TypeBuilder.h"
 #include "game/pets/LevelConfig.h"
+#include "game/pets/tricks/PetAction.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -20,6 +21,16 @@ void PetSettings::Validate(engine::LoadContext& ctx) {
     for (const auto& [name, value] : values) {
         if (!std::isfinite(value) || value < 0.0f) ctx.Fail(std::string(name) + " must be a number of 0 or more");
     }
+    // Levels 0 up to the number of thresholds.
+    const int levelCount = static_cast<int>(_levelConfig->RequiredExperience().size()) + 1;
+    for (const auto& [name, tricks] : {std::pair{"_petStateActions", &_petStateActions}, std::pair{"_petActions", &_petActions}}) {
+        for (const PetAction* trick : *tricks) {
+            if (trick && !trick->CoversLevels(levelCount)) {
+                ctx.SetField(name);
+                ctx.Fail("the trick " + trick->Path() + " needs an entry per level, " + std::to_string(levelCount) + " in all");
+            }
+        }
+    }
 }
 
 void PetSettings::Describe(engine::TypeBuilder<PetSettings>& t) {
@@ -35,7 +46,9 @@ void PetSettings::Describe(engine::TypeBuilder<PetSettings>& t) {
         .Field("_mediumEnergy", &PetSettings::_mediumEnergy)
         .Field("_actionInteractionDistance", &PetSettings::_actionInteractionDistance)
         .Field("_foodEnergyLimit", &PetSettings::_foodEnergyLimit)
-        .Field("_levelConfig", &PetSettings::_levelConfig);
+        .Field("_levelConfig", &PetSettings::_levelConfig)
+        .Field("_petStateActions", &PetSettings::_petStateActions)
+        .Field("_petActions", &PetSettings::_petActions);
 }
 
 }  // namespace game

@@ -3,9 +3,12 @@
 #include "engine/content/Asset.h"
 #include "engine/content/TypeBuilderFwd.h"
 
+#include <vector>
+
 namespace game {
 
 class LevelConfig;
+class PetAction;
 
 // A species' tuning: speeds (before the pet's scale), needs rates and thresholds, and its levels.
 class PetSettings : public engine::Asset {
@@ -23,8 +26,12 @@ public:
     float ActionInteractionDistance() const { return _actionInteractionDistance; }
     float FoodEnergyLimit() const { return _foodEnergyLimit; }
     const game::LevelConfig* LevelConfig() const { return _levelConfig; }
+    // The posture tricks (sit, lie down) and the other tricks, in menu order.
+    const std::vector<PetAction*>& PetStateActions() const { return _petStateActions; }
+    const std::vector<PetAction*>& PetActions() const { return _petActions; }
 
-    // Refuses a settings asset without levels, and rates or speeds that are negative or not finite.
+    // Refuses a settings asset without levels, rates or speeds that are negative or not finite,
+    // and a trick whose per-level lists miss a level the species can reach.
     void Validate(engine::LoadContext& ctx) override;
 
     static void Describe(engine::TypeBuilder<PetSettings>& t);
@@ -43,6 +50,8 @@ private:
     float _actionInteractionDistance = 5.0f;
     float _foodEnergyLimit = 80.0f;
     game::LevelConfig* _levelConfig = nullptr;
+    std::vector<PetAction*> _petStateActions;
+    std::vector<PetAction*> _petActions;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/pets/Parrot.h"
 #include "game/pets/PetBehaviorSettings.h"
 #include "game/pets/PetController.h"
+#include "game/pets/PetInteraction.h"
 #include "game/pets/PetNameData.h"
 #include "game/pets/PetSettings.h"
 #include "game/pets/PetSlotCollection.h"
@@ -30,6 +31,7 @@ void RegisterPets() {
     engine::RegisterType<Hamster>("Hamster");
     engine::RegisterType<Parrot>("Parrot");
     engine::RegisterType<PetController>("PetController");
+    engine::RegisterType<PetInteraction>("PetInteraction");
 }
 
 }  // namespace game

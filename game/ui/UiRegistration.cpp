@@ -8,6 +8,7 @@
 #include "game/ui/HotBarMenu.h"
 #include "game/ui/IAPMenu.h"
 #include "game/ui/ItemMenu.h"
+#include "game/ui/PetActionButton.h"
 #include "game/ui/PetMenu.h"
 #include "game/ui/AdPlaceholder.h"
 #include "game/ui/PoopsRewardPopup.h"
@@ -33,6 +34,7 @@ void RegisterUi() {
     engine::RegisterType<IAPMenu>("IAPMenu");
     engine::RegisterType<ItemMenu>("ItemMenu");
     engine::RegisterType<PetMenu>("PetMenu");
+    engine::RegisterType<PetActionButton>("PetActionButton");
     engine::RegisterType<AdPlaceholder>("AdPlaceholder");
     engine::RegisterType<PoopsRewardPopup>("PoopsRewardPopup");
     engine::RegisterType<PrivacyPolicyPopup>("PrivacyPolicyPopup");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The trick kinds content can name.
+void RegisterTricks();
+
+}  // namespace game
