@@ -13,6 +13,8 @@ enum class DogBreed { LABRADOR = 0, BEAGLE = 1, PUG = 2, POODLE = 3, DACHSHUND =
 class Dog : public Pet {
 public:
     game::DogBreed DogBreed() const { return _dogBreed; }
+    // The dog took up a thrown stick: nearby dogs may follow it.
+    void StartPlayingWithStick() {}
 
     static void Describe(engine::TypeBuilder<Dog>& t) { t.Base<Pet>().Field("_dogBreed", &Dog::_dogBreed); }
 

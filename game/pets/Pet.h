@@ -15,6 +15,7 @@ namespace game {
 
 class Item;
 class ItemData;
+class LeashItem;
 class PetBehaviorSettings;
 class PetSettings;
 class PoopsData;
@@ -32,6 +33,8 @@ public:
     // becomes the first, the authored look.
     void SetColorVariation(int variation);
     Item* ItemInMouth() const;
+    // Where a chew toy is held while chewed; null when not authored.
+    engine::Transform* SocketTransform() const;
     void SetItemInMouth(Item* item);
     Pet* InteractionParent() const { return _interactionParent.Get(); }
     const game::ItemData* ItemData() const { return _itemData; }
@@ -53,6 +56,8 @@ public:
     void WorldInteract(Player& player) override;
     void StopWorldInteraction(Player& player) override;
 
+    // A tap with the leash in the hand: a leashed pet is let off, a standing or following one leashed.
+    void HandleLeashInHand(LeashItem& leash);
     virtual void StartPlayerInteracting();
     virtual bool StopInteractionParent();
     virtual bool PetInteractionAvailable() const;
