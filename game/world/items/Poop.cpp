@@ -82,12 +82,11 @@ void Poop::GetReward(Player& player) {
     if (!itemData || !inventory) return;
     const std::string title = itemData->Title();
     inventory->DestroyItem(*itemData);
-    if (InventoryItemData* stack = inventory->FindHotbarItemData(*itemData)) {
-        if (Item* next = stack->FirstItem()) {
-            player.SetHandItem(next);
-            MarkHotbarSlot(*next);
-        }
-    }
+    const InventoryItemData* stack = inventory->FindHotbarItemData(*itemData);
+    Item* next = stack ? stack->FirstItem() : nullptr;
+    // The last one handed in empties the hand for all who follow it (the arrow stops seeking a can).
+    player.SetHandItem(next);
+    if (next) MarkHotbarSlot(*next);
     player.UpdatePrimaryCurrency(reward);
     player.AddCoinsEarnedPoops(reward);
     AnalyticsEvents::PoopCollected(title, player.PrimaryCurrency());

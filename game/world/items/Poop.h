@@ -29,7 +29,7 @@ public:
     // Poops show no amount.
     std::string GetAmountTitle() const override { return {}; }
     // The poop in the player's hand is handed in: it is destroyed, the next of the hot-bar stack
-    // takes the hand, the player is paid and the hand-in is counted.
+    // takes the hand (the hand empties after the last), the player is paid and the hand-in is counted.
     void GetReward(Player& player);
     // Counts the time down; vanishes when it is up and the player is beyond the vanishing distance.
     void UpdateTimer();
