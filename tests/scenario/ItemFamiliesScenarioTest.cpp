@@ -34,7 +34,8 @@ namespace {
 using engine::Vector3;
 
 constexpr const char* ACCEPT = "press HUD/PrivacyPopup/AcceptButton";
-constexpr const char* SHOTS = "/work/briefs/shots/items/";
+// Written under the build folder, for a person to look at.
+constexpr const char* SHOTS = BW_BUILD_DIR "/items/";
 const Vector3 IN_THE_GARDEN{0, 0, 2};
 
 // The shipped game, headless and seeded: a new player with a dog, given a bowl, a food bag, a
