@@ -80,7 +80,7 @@ void Poop::GetReward(Player& player) {
     const game::ItemData* itemData = ItemData();
     InventoryController* inventory = Inventory();
     if (!itemData || !inventory) return;
-    const std::string title = itemData->Title();
+    const std::string title = itemData->TitleNonLocalized();
     inventory->DestroyItem(*itemData);
     const InventoryItemData* stack = inventory->FindHotbarItemData(*itemData);
     Item* next = stack ? stack->FirstItem() : nullptr;

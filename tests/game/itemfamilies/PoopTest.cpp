@@ -77,7 +77,9 @@ TEST_F(PoopTest, HandingInPaysEachPoopAndTheNextOfTheStackTakesTheHand) {
     EXPECT_EQ(ThePlayer().HandItem(), nullptr);
     EXPECT_EQ(ThePlayer().SavCoinsEarnedPoops(), 15);
     EXPECT_EQ(ThePlayer().CollectedPoopsRewardAmount(), 3);
-    EXPECT_NE(AnalyticsLog().find("POOP_COLLECTED"), std::string::npos);
+    const std::string log = AnalyticsLog();
+    EXPECT_NE(log.find("POOP_COLLECTED"), std::string::npos);
+    EXPECT_NE(log.find("\"SmallPoop\""), std::string::npos) << "the kind's title term, not its translation";
 
     Hold("dog_food_bag");
     can.WorldInteract(ThePlayer());
