@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "game/world/items/Furniture.h"
+#include "game/world/items/FurniturePlayerTrigger.h"
 #include "game/world/items/HouseFurniture.h"
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/Item.h"
@@ -59,6 +60,7 @@ void RegisterItems() {
     engine::RegisterType<CatLitter>("CatLitter");
     engine::RegisterType<LitterBag>("LitterBag");
     engine::RegisterType<CoinsEffect>("CoinsEffect");
+    engine::RegisterType<FurniturePlayerTrigger>("FurniturePlayerTrigger");
 }
 
 }  // namespace game

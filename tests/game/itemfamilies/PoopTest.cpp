@@ -86,6 +86,27 @@ TEST_F(PoopTest, HandingInPaysEachPoopAndTheNextOfTheStackTakesTheHand) {
     EXPECT_EQ(ThePlayer().PrimaryCurrency(), coins + 15) << "a food bag pays nothing";
 }
 
+TEST_F(PoopTest, TrashCanHintShowsWhileThePlayerIsNearAndTakesNoTaps) {
+    PutPlayerAt({0, 0, 14});
+    auto& can = Place<game::TrashCan>("trash_can", {0, 0, 10});
+    const engine::GameObject& hint = can.GetTransform().Find("Hint")->Owner();
+    Frames(2);
+    EXPECT_FALSE(hint.ActiveSelf());
+    PutPlayerAt({0, 0, 11});
+    Frames(2);
+    EXPECT_TRUE(hint.ActiveSelf());
+    PutPlayerAt({0, 0, 14});
+    Frames(2);
+    EXPECT_FALSE(hint.ActiveSelf());
+    // A poop lying inside the wide trigger is still what a tap ray finds.
+    auto& poop = Place<game::Poop>("small_poop", {1, 0, 10.6f});
+    Frames(1);
+    const auto hit = engine::Physics::Raycast(poop.GetTransform().Position() + Vector3{0, 1.5f, 0}, Vector3::Down(), 3.0f,
+                                              engine::LayerMask::GetMask("Default", "Item", "Furniture"));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject, &poop.Owner());
+}
+
 TEST_F(PoopTest, ParrotDropsThePoopOntoTheGroundAndNotOntoItself) {
     CompleteTutorial();  // the parrot's tree runs, so its body collider is on
     const float ground = GroundUnder({3, 0, 3});

@@ -3,7 +3,6 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "game/world/Player.h"
 #include "game/world/items/Poop.h"
 
@@ -18,20 +17,6 @@ void TrashCan::WorldInteract(Player& player) {
     SpawnCoinParticles();
     poop->GetReward(player);
     player.StopInteractionWithObject();
-}
-
-namespace {
-
-bool IsPlayer(const engine::Collider& collider) { return collider.Owner().GetComponentInParent<Player>() != nullptr; }
-
-}  // namespace
-
-void TrashCan::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayer(other)) OnPlayerTriggerEnter();
-}
-
-void TrashCan::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayer(other)) OnPlayerTriggerExit();
 }
 
 void TrashCan::SpawnCoinParticles() {

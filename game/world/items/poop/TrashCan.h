@@ -18,9 +18,6 @@ public:
     void WorldInteract(Player& player) override;
     void OnPlayerTriggerEnter() override { SetHintShown(true); }
     void OnPlayerTriggerExit() override { SetHintShown(false); }
-    // The can's player trigger: the player came near or went away.
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
     // The coin effect, under its container.
     void SpawnCoinParticles();
 
