@@ -22,6 +22,7 @@
 #include "game/world/items/leash/Leash.h"
 #include "game/world/items/poop/TrashCan.h"
 #include "game/world/items/toys/DogStick.h"
+#include "tests/platform/TempFolder.h"
 #include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,19 @@ TEST_F(ItemFamiliesScenario, EveryFamilysModelInAScreenshot) {
     Look(1, 12);
     Screenshot("models.png");
     EXPECT_TRUE(std::filesystem::exists(std::string(SHOTS) + "models.png"));
+}
+
+using ItemFamiliesContent = testing_support::CopiedContentScenario;
+
+TEST_F(ItemFamiliesContent, BowlWithMorePortionsThanFillLevelsRefusesTheStart) {
+    const std::filesystem::path bowl = ContentFile("templates/items/dog_food_bowl.json");
+    std::string text = platform::test::ReadText(bowl);
+    const std::string from = "\"_petType\": 2";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), from + ", \"_maxAmount\": 6");
+    platform::test::WriteText(bowl, text);
+    EXPECT_EQ(Start(), 1);
+    EXPECT_TRUE(_log.Contains("FoodBowl._foodObjects\": a bowl needs a fill level for every portion"));
 }
 
 }  // namespace

@@ -64,15 +64,4 @@ TEST_F(CatalogueFamiliesTest, EveryCatalogueKindIsItsFamilysClass) {
     EXPECT_GT(checked, 0);
 }
 
-TEST_F(CatalogueFamiliesTest, FillLevelsCoverTheMaximalAmount) {
-    for (const char* name : {"dog_food_bowl", "cat_food_bowl", "parrot_food_bowl"}) {
-        const auto& bowl = Create<game::FoodBowl>(name);
-        for (int level = 1; level <= bowl.MaxAmount(); ++level) {
-            EXPECT_NE(bowl.GetTransform().Find("Food" + std::to_string(level)), nullptr) << name << " " << level;
-        }
-    }
-    const auto& box = Create<game::CatLitter>("cat_litter_box");
-    for (int k = 0; k < box.MaxAmount(); ++k) EXPECT_NE(box.GetTransform().Find("Litter" + std::to_string(k)), nullptr);
-}
-
 }  // namespace

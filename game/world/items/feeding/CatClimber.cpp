@@ -1,6 +1,7 @@
 #include "game/world/items/feeding/CatClimber.h"
 
 #include "engine/bt/BehaviorTree.h"
+#include "engine/content/LoadContext.h"
 #include "engine/object/GameObject.h"
 #include "game/pets/Pet.h"
 
@@ -65,11 +66,19 @@ void CatClimber::Update() {
     }
 }
 
+void CatClimber::Validate(engine::LoadContext& ctx) const {
+    const auto spots = static_cast<size_t>(SPOT_COUNT);
+    if (_climberRestPositions.size() == spots && _climberExitPositions.size() == spots) return;
+    ctx.SetField("CatClimber._climberRestPositions");
+    ctx.Fail("a climber has a rest and an exit point for each of its 3 spots");
+}
+
 void CatClimber::Describe(engine::TypeBuilder<CatClimber>& t) {
     t.Base<PetFurniture>()
         .Field("_climberRestPositions", &CatClimber::_climberRestPositions)
         .Field("_climberExitPositions", &CatClimber::_climberExitPositions)
-        .Field("_restoreEnergyPerTick", &CatClimber::_restoreEnergyPerTick).Min(0);
+        .Field("_restoreEnergyPerTick", &CatClimber::_restoreEnergyPerTick).Min(0)
+        .Validate(&CatClimber::Validate);
 }
 
 }  // namespace game

@@ -34,6 +34,8 @@ public:
     Pet* PetAt(int index) const;
 
     void Update() override;
+    // Refuses a climber without a rest and an exit point for each spot.
+    void Validate(engine::LoadContext& ctx) const;
 
     static void Describe(engine::TypeBuilder<CatClimber>& t);
 

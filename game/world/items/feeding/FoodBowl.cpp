@@ -1,5 +1,6 @@
 #include "game/world/items/feeding/FoodBowl.h"
 
+#include "engine/content/LoadContext.h"
 #include "engine/object/GameObject.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetSettings.h"
@@ -76,11 +77,18 @@ void FoodBowl::UpdateAmount() {
     if (engine::GameObject* object = _foodObjects[static_cast<size_t>(shown)].Get()) object->SetActive(true);
 }
 
+void FoodBowl::Validate(engine::LoadContext& ctx) const {
+    if (static_cast<int>(_foodObjects.size()) >= MaxAmount()) return;
+    ctx.SetField("FoodBowl._foodObjects");
+    ctx.Fail("a bowl needs a fill level for every portion up to its maximal amount");
+}
+
 void FoodBowl::Describe(engine::TypeBuilder<FoodBowl>& t) {
     t.Base<PetFurniture>()
         .Field("_restoreHungryPuppy", &FoodBowl::_restoreHungryPuppy).Min(0)
         .Field("_restoreHungryAdult", &FoodBowl::_restoreHungryAdult).Min(0)
-        .Field("_foodObjects", &FoodBowl::_foodObjects);
+        .Field("_foodObjects", &FoodBowl::_foodObjects)
+        .Validate(&FoodBowl::Validate);
 }
 
 }  // namespace game

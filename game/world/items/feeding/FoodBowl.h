@@ -30,6 +30,8 @@ public:
     void UpdateAmount();
 
     void Start() override { UpdateAmount(); }
+    // Refuses a bowl with fewer fill levels than portions.
+    void Validate(engine::LoadContext& ctx) const;
 
     static void Describe(engine::TypeBuilder<FoodBowl>& t);
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
+#include "engine/content/LoadContext.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "game/pets/Pet.h"
@@ -77,10 +78,17 @@ void CatLitter::SpawnPoop(Pet& pet) {
     _poops.emplace_back(poop);
 }
 
+void CatLitter::Validate(engine::LoadContext& ctx) const {
+    if (static_cast<int>(_litterObjects.size()) >= MaxAmount()) return;
+    ctx.SetField("CatLitter._litterObjects");
+    ctx.Fail("a litter box needs a litter object for every portion up to its maximal amount");
+}
+
 void CatLitter::Describe(engine::TypeBuilder<CatLitter>& t) {
     t.Base<PetFurniture>()
         .Field("_litterObjects", &CatLitter::_litterObjects)
-        .Field("_poopsData", &CatLitter::_poopsData);
+        .Field("_poopsData", &CatLitter::_poopsData)
+        .Validate(&CatLitter::Validate);
 }
 
 }  // namespace game

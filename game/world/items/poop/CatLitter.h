@@ -32,6 +32,8 @@ public:
     int PoopCount() const { return static_cast<int>(_poops.size()); }
 
     void Start() override { UpdateAmount(); }
+    // Refuses a box with fewer litter objects than portions.
+    void Validate(engine::LoadContext& ctx) const;
 
     static void Describe(engine::TypeBuilder<CatLitter>& t);
 
