@@ -197,4 +197,21 @@ TEST_F(ToysTest, CatOnTheDotIsCountedOncePerChaseAndGainsExperience) {
     EXPECT_TRUE(dot->CurrentCats().empty());
 }
 
+TEST_F(ToysTest, BeamPutsTheDotOnTheFloorAndACatThereIsOnIt) {
+    CompleteTutorial();  // the cat's tree runs, so its body collider is on
+    PutPlayerAt({0, 0, 2});
+    auto& pointer = Hold<game::LaserPointer>("laser_pointer");
+    pointer.SetCurrentTime(100);
+    pointer.GetTransform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    Frames(2);
+    auto* dot = pointer.Owner().GetComponentInChildren<game::LaserPointerTarget>(true);
+    ASSERT_TRUE(dot->Owner().ActiveInHierarchy()) << "the beam hits the floor";
+    const Vector3 spot = dot->GetTransform().Position();
+    EXPECT_LT(spot.y, 0.2f);
+    auto& cat = Spawn<game::Cat>(pets_test::CAT, spot);
+    Frames(3);
+    ASSERT_EQ(dot->CurrentCats().size(), 1u);
+    EXPECT_EQ(dot->CurrentCats()[0], &cat);
+}
+
 }  // namespace
