@@ -1,3 +1,4 @@
+#include "engine/render/LineRenderer.h"
 #include "game/pets/Dog.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerNavigation.h"
@@ -99,6 +100,18 @@ TEST_F(LeashTest, LeavingTheWorldLetsEveryPetGoAndTheRopesGoWithThem) {
     EXPECT_TRUE(leash.CurrentPets().empty());
     EXPECT_EQ(rope.Get(), nullptr);
     EXPECT_EQ(leash.GetAmountTitle(), "0/1");
+}
+
+TEST_F(LeashTest, RopeTakesTheColourOfTheLeashInTheHand) {
+    auto& leash = Hold<game::LeashItem>("leash");
+    leash.SetColorVariation(1);
+    auto& dog = Spawn<game::Dog>(pets_test::LABRADOR, {1, 0, 9});
+    leash.Use(dog);
+    Frames(1);
+    const auto* line = leash.CurrentLeashes()[0]->Owner().GetComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->LineColor(), leash.ItemData()->GetColorVariation(1).VariationColor());
+    EXPECT_FLOAT_EQ(line->Width(), game::Leash::LINE_WIDTH);
 }
 
 TEST_F(LeashTest, LeashWhoseAnimalIsGoneDropsIt) {
