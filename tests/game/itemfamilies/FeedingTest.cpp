@@ -60,6 +60,18 @@ TEST_F(FeedingTest, SecondPetAtABusyBowlGetsNothingAndCannotFreeIt) {
     EXPECT_TRUE(bowl.CanUse());
 }
 
+TEST_F(FeedingTest, BowlWhosePetWentAwayIsFreeAgain) {
+    game::Pet& dog = Spawn(pets_test::LABRADOR, {2, 0, 8});
+    dog.SetFood(90);
+    auto& bowl = Place<game::FoodBowl>("dog_food_bowl", {1, 0, 8});
+    bowl.SetCurrentAmount(2);
+    bowl.Use(dog);
+    Rt().Destroy(dog.Owner());
+    Frames(2);
+    EXPECT_TRUE(bowl.CanUse());
+    EXPECT_EQ(bowl.CurrentPet(), nullptr);
+}
+
 TEST_F(FeedingTest, FoodBagPoursWhatFitsAndAnEmptiedBagIsGone) {
     const struct {
         const char* bag;

@@ -40,9 +40,8 @@ void FoodBowl::WorldInteract(Player& player) {
 }
 
 void FoodBowl::Use(Pet& pet) {
-    if (_currentPet.Get()) return;
+    if (!Occupy(pet)) return;
     PetFurniture::Use(pet);
-    _currentPet = &pet;
     const float portion = pet.IsPuppy() ? _restoreHungryPuppy : _restoreHungryAdult;
     const float limit = FoodLimit(pet);
     while (CurrentAmount() >= 1 && pet.Food() < limit) {
@@ -57,8 +56,7 @@ void FoodBowl::Use(Pet& pet) {
 
 void FoodBowl::CancelUse(Pet& pet) {
     // Only the pet that is eating frees the bowl.
-    if (_currentPet.Get() != &pet) return;
-    _currentPet.Reset();
+    if (!Vacate(pet)) return;
     PetFurniture::CancelUse(pet);
     pet.SetInteractable(true, true);
 }

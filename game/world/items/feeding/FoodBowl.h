@@ -39,7 +39,6 @@ private:
     float _restoreHungryPuppy = 40.0f;
     float _restoreHungryAdult = 24.0f;
     std::vector<engine::Ref<engine::GameObject>> _foodObjects;
-    engine::Ref<Pet> _currentPet;
 };
 
 }  // namespace game

@@ -40,16 +40,14 @@ void CatLitter::CollectPoops(Player& player) {
 }
 
 void CatLitter::Use(Pet& pet) {
-    if (_currentPet.Get()) return;
+    if (!Occupy(pet)) return;
     PetFurniture::Use(pet);
-    _currentPet = &pet;
     pet.UpdateNextPoopTime();
     pet.SetInteractable(false, true);
 }
 
 void CatLitter::CancelUse(Pet& pet) {
-    if (_currentPet.Get() != &pet) return;
-    _currentPet.Reset();
+    if (!Vacate(pet)) return;
     PetFurniture::CancelUse(pet);
     SetCurrentAmount(CurrentAmount() - 1);
     UpdateAmount();

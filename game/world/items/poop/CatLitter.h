@@ -43,7 +43,6 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _litterObjects;
     std::vector<engine::Ref<Poop>> _poops;
     PoopsData* _poopsData = nullptr;
-    engine::Ref<Pet> _currentPet;
 };
 
 }  // namespace game
