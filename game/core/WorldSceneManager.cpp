@@ -53,7 +53,8 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_strayPetsContainer", &WorldSceneManager::_strayPetsContainer)
         .Field("_playerHouse", &WorldSceneManager::_playerHouse)
         .Field("_playerSpawnPoint", &WorldSceneManager::_playerSpawnPoint)
-        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
+        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave)
+        .Field("_petShelterPlace", &WorldSceneManager::_petShelterPlace);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "game/core/ItemDataSave.h"
+#include "game/world/NavigationPlace.h"
 
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     engine::Vector3 ArrivalOnMesh(engine::Vector3 position) const;
     // The house furniture a new game starts with.
     const std::vector<ItemDataSave>& HouseFurnitureInitialSave() const { return _houseFurnitureInitialSave; }
+    // Where the guidance arrow sends a player leading a stray.
+    const NavigationPlace& PetShelterPlace() const { return _petShelterPlace; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,6 +56,7 @@ private:
     engine::Ref<game::PlayerHouse> _playerHouse;
     engine::Ref<engine::GameObject> _playerSpawnPoint;
     std::vector<ItemDataSave> _houseFurnitureInitialSave;
+    NavigationPlace _petShelterPlace;
 };
 
 }  // namespace game

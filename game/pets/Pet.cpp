@@ -19,6 +19,7 @@
 #include "game/progression/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
+#include "game/world/doors/LeashItem.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
 
@@ -51,7 +52,12 @@ bool IsTutorialCompleted() {
 
 // --- Properties ---
 
-Item* Pet::ItemInMouth() const { return _itemInMouth.Get(); }
+Item* Pet::ItemInMouth() const { return LiveItem(_itemInMouth); }
+
+engine::Transform* Pet::SocketTransform() const {
+    engine::GameObject* socket = _socketTransform.Get();
+    return socket ? &socket->GetTransform() : nullptr;
+}
 void Pet::SetItemInMouth(Item* item) { _itemInMouth = engine::Ref<Item>(item); }
 
 std::vector<Pet*> Pet::InteractionChildren() const {
@@ -230,6 +236,10 @@ void Pet::WorldInteract(Player& player) {
         if (UIController* ui = UIController::Instance()) ui->ActivateHotbarItem(item);
         return;
     }
+    if (auto* leash = dynamic_cast<LeashItem*>(player.HandItem())) {
+        HandleLeashInHand(*leash);
+        return;
+    }
     if (IsInteractionAvailable()) {
         StartPlayerInteracting();
         return;
@@ -240,6 +250,14 @@ void Pet::WorldInteract(Player& player) {
 void Pet::StartPlayerInteracting() {
     SetInteractingVariable(true);
     if (UIController* ui = UIController::Instance()) ui->ShowPetMenu(this, true);
+}
+
+void Pet::HandleLeashInHand(LeashItem& leash) {
+    if (IsLeashed()) {
+        leash.CancelUse(*this);
+        return;
+    }
+    if (_petState == PetState::STAND || _petState == PetState::FOLLOW) leash.Use(*this);
 }
 
 void Pet::StopWorldInteraction(Player&) {

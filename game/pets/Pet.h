@@ -16,6 +16,7 @@ namespace game {
 class Item;
 class ItemData;
 class PetAction;
+class LeashItem;
 class PetBehaviorSettings;
 class PetSettings;
 class PoopsData;
@@ -33,6 +34,8 @@ public:
     // becomes the first, the authored look.
     void SetColorVariation(int variation);
     Item* ItemInMouth() const;
+    // Where a chew toy is held while chewed; null when not authored.
+    engine::Transform* SocketTransform() const;
     void SetItemInMouth(Item* item);
     Pet* InteractionParent() const { return _interactionParent.Get(); }
     const game::ItemData* ItemData() const { return _itemData; }
@@ -57,6 +60,8 @@ public:
     // The tree runs and is enabled: only then do contacts and channels reach the species' rules.
     bool IsBehaviourActive() const;
 
+    // A tap with the leash in the hand: a leashed pet is let off, a standing or following one leashed.
+    void HandleLeashInHand(LeashItem& leash);
     virtual void StartPlayerInteracting();
     virtual bool StopInteractionParent();
     virtual bool PetInteractionAvailable() const;

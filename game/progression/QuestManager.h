@@ -8,6 +8,7 @@
 namespace game {
 
 class PetAction;
+class ItemData;
 
 // Daily quests, achievements and the daily-reward calendar on the hub. For now only the dirty
 // flag that the save orchestration honours and the calls the hub makes.
@@ -24,6 +25,11 @@ public:
     // The calendar as the quest record left it; nothing while there is no quest state yet.
     std::optional<DailyRewardCalendarState> DailyRewardCalendar() const { return std::nullopt; }
     void OnPetAction(const PetAction&) {}
+
+    // Quest counts of item use and collection.
+    void OnItemUsed(const ItemData&) {}
+    void OnItemUsedInWater(const ItemData&) {}
+    void OnItemCollected(const ItemData&) {}
 
 private:
     bool _isInitialised = false;

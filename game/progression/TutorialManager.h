@@ -14,6 +14,10 @@ public:
     // After an arrival in the shop scene (and the pet-collection room closing over it).
     void OnShopSceneLoaded() {}
 
+    // The player placed a food bowl.
+    void OnFoodBowlPlaced() {}
+    // A food bag poured into a bowl at the feeding step.
+    void CompleteTutorial() {}
     bool IsCompleted() const { return _isCompleted; }
     // Marks the tutorial done; completing it lets every live owned pet's tree run.
     void SetIsCompleted(bool completed);

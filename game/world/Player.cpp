@@ -166,7 +166,7 @@ void Player::DropTargetOutOfRange() {
 
 // --- Hand ----------------------------------------------------------------------------------------
 
-Item* Player::HandItem() const { return _handItem.Get(); }
+Item* Player::HandItem() const { return LiveItem(_handItem); }
 
 void Player::SetHandItem(Item* item) {
     if (_handEvent) _handEvent->Raise(item);

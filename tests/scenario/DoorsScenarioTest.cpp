@@ -98,7 +98,7 @@ protected:
     }
     std::vector<game::ItemDataSave> PlacedDogBeds() {
         std::vector<game::ItemDataSave> beds;
-        for (const game::ItemDataSave& record : Hub().ItemController()->SavPlayerItems()) {
+        for (const game::ItemDataSave& record : Hub().ItemController()->SavPetFurniture()) {
             if (record.ItemGuid == "130adbee-d790-4dc9-9ab8-9a45878bba48") beds.push_back(record);
         }
         return beds;

@@ -36,7 +36,7 @@ using game::ItemDataSave;
 struct Snapshot {
     std::vector<std::vector<ItemDataSave>> hotbar;
     std::vector<std::vector<ItemDataSave>> backpack;
-    std::vector<ItemDataSave> furniture;
+    std::vector<ItemDataSave> petFurniture;
     std::vector<ItemDataSave> houseFurniture;
 };
 
@@ -98,14 +98,14 @@ protected:
     }
 
     Snapshot Take() {
-        return {Stacks(Inventory().HotBarItems()), Stacks(Inventory().BackpackItems()), Registry().SavPlayerItems(),
+        return {Stacks(Inventory().HotBarItems()), Stacks(Inventory().BackpackItems()), Registry().SavPetFurniture(),
                 Registry().SavHouseFurniture()};
     }
     void ExpectSame(const Snapshot& expected) {
         const Snapshot actual = Take();
         EXPECT_EQ(actual.hotbar, expected.hotbar);
         EXPECT_EQ(actual.backpack, expected.backpack);
-        ExpectSameWorld(expected.furniture, actual.furniture);
+        ExpectSameWorld(expected.petFurniture, actual.petFurniture);
         ExpectSameWorld(expected.houseFurniture, actual.houseFurniture);
     }
 
@@ -136,13 +136,13 @@ TEST_F(ItemsScenario, ItemsStayWhereTheyWereAcrossTheShopAndARestart) {
     ASSERT_EQ(placed.hotbar.size(), 7u);
     ASSERT_EQ(placed.hotbar[0].size(), 3u);  // the poops in one stack
     ASSERT_EQ(placed.backpack.size(), 4u);
-    ASSERT_EQ(placed.furniture.size(), 2u);
+    ASSERT_EQ(placed.petFurniture.size(), 2u);
     ASSERT_EQ(placed.houseFurniture.size(), initialFurniture + 1);  // the sofa joins the house's own
 
     Hub().LoadShopScene({0, 0, 20}, true);
     Frames(120);
     ASSERT_NE(Hub().ShopSceneManager(), nullptr);
-    EXPECT_TRUE(Registry().SavPlayerItems().empty());  // the world's items went with it
+    EXPECT_TRUE(Registry().SavPetFurniture().empty());  // the world's items went with it
     Hub().CloseShopScene({0, 0, 20});
     Frames(120);
     ASSERT_NE(Hub().WorldSceneManager(), nullptr);

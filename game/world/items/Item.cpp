@@ -6,12 +6,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -30,6 +33,39 @@ ItemController* Item::Registry() {
 InventoryController* Item::Inventory() {
     const GameManager* hub = GameManager::Instance();
     return hub ? hub->InventoryController() : nullptr;
+}
+
+QuestManager* Item::Quests() {
+    const GameManager* hub = GameManager::Instance();
+    return hub ? hub->QuestManager() : nullptr;
+}
+
+TutorialManager* Item::Tutorial() {
+    const GameManager* hub = GameManager::Instance();
+    return hub ? hub->TutorialManager() : nullptr;
+}
+
+float Item::FrameTime() { return engine::Runtime::Get().GetTime().DeltaTime(); }
+
+int Item::RefillFrom(Item& source) {
+    const int moved = std::max(0, std::min(_maxAmount - _currentAmount, source.CurrentAmount()));
+    SetCurrentAmount(_currentAmount + moved);
+    source.SetCurrentAmount(source.CurrentAmount() - moved);
+    if (source.CurrentAmount() <= 0) {
+        if (InventoryController* inventory = Inventory()) inventory->RemoveItem(source);
+        engine::Runtime::Get().Destroy(source.Owner());
+    }
+    return moved;
+}
+
+void Item::RemoveAndDestroy() {
+    RemoveItem();
+    engine::Runtime::Get().Destroy(Owner());
+}
+
+Item* LiveItem(const engine::Ref<Item>& item) {
+    Item* alive = item.Get();
+    return alive && !alive->Owner().IsDestroyRequested() && !alive->Owner().IsBeingDestroyed() ? alive : nullptr;
 }
 
 void Item::WorldInteract(Player&) { ShowItemMenu(*this, true); }
@@ -77,6 +113,10 @@ std::string Item::GetAmountTitle() const {
 
 void Item::SetCurrentAmount(int amount) {
     _currentAmount = amount;
+    RaiseAmountChanged();
+}
+
+void Item::RaiseAmountChanged() {
     if (_onAmountChangedCallback) _onAmountChangedCallback(*this);
 }
 

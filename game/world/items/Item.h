@@ -22,6 +22,8 @@ class InventoryController;
 class ItemController;
 class ItemData;
 class Pet;
+class QuestManager;
+class TutorialManager;
 
 // The base of every world item: a component that knows its definition, its amount or time, its
 // colour variant, how a pet approaches it, and how it enters and leaves the inventory and the
@@ -59,6 +61,8 @@ public:
     virtual void Pickup(Player& player);
     // Into the world: free, tappable, registered by its class.
     virtual void PlaceDown();
+    // Into the world from a saved record: as PlaceDown, without what only the player's placing does.
+    virtual void PlaceSaved() { PlaceDown(); }
     // Registers the item in its class's table of the world-item registry.
     virtual void AddItem() = 0;
     // Removes it from that table.
@@ -104,14 +108,26 @@ public:
     // amount of a COUNT item (-1 for the other).
     ItemDataSave ToItemDataSave() const;
 
+    // The interaction collider: the player's tap ray and pets' searches hit it.
+    void SetColliderEnabled(bool enabled);
+
     static void Describe(engine::TypeBuilder<Item>& t);
 
 protected:
     // The hub's world-item registry and inventory; null before the hub has woken.
     static ItemController* Registry();
     static InventoryController* Inventory();
-    // The interaction collider: the player's tap ray and pets' searches hit it.
-    void SetColliderEnabled(bool enabled);
+    static QuestManager* Quests();
+    static TutorialManager* Tutorial();
+    // Scaled seconds of this frame.
+    static float FrameTime();
+    // Pours from a bag: as much as fits moves from source into this item (this item is told
+    // first); an emptied source leaves the inventory and is destroyed. The portions moved.
+    int RefillFrom(Item& source);
+    // Tells the subscribed widget that the title changed, the amount staying.
+    void RaiseAmountChanged();
+    // Out of its registry table, then destroyed at the end of the frame; it reads as gone at once.
+    void RemoveAndDestroy();
 
     bool _inUse = false;
 
@@ -133,5 +149,9 @@ private:
     engine::Ref<engine::GameObject> _usePointAdult;
     OnAmountChanged _onAmountChangedCallback;
 };
+
+// The item behind a handle, or null once it is gone or going (destroyed this frame), so an item
+// used up in a pet's mouth or in the hand reads as empty at once.
+Item* LiveItem(const engine::Ref<Item>& item);
 
 }  // namespace game

@@ -39,7 +39,7 @@ void ItemController::SpawnSavedItems(const std::vector<ItemDataSave>& savedItems
     for (const ItemDataSave& record : savedItems) {
         const ItemData* definition = SavedItemDefinition(_itemDataReferenceHolder, record);
         Item* item = definition ? RecreateSavedItem(*definition, record, FurnitureContainer()) : nullptr;
-        if (item) item->PlaceDown();
+        if (item) item->PlaceSaved();
     }
 }
 

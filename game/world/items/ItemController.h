@@ -61,7 +61,8 @@ public:
     void SetSavPoopItems(const std::vector<ItemDataSave>& saves) { SpawnSavedItems(saves, _poopItems); }
 
     // Clears the table, then creates each record's item under the world's furniture container with
-    // its amount, time and colour, and places it down (so it lands in its own class's table).
+    // its amount, time and colour, and places it down as a saved item (so it lands in its own
+    // class's table).
     // Records whose GUID no definition has are skipped.
     void SpawnSavedItems(const std::vector<ItemDataSave>& savedItems, ItemRegistry& spawnedItems);
     // Every item definition re-reads its prices from remote configuration (main thread, after a

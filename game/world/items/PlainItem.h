@@ -5,8 +5,9 @@
 
 namespace game {
 
-// An item with no behaviour of its own: carried, held, put down, and counted among the player
-// items while it lies in the world. Kinds whose own behaviour is still to come are plain items.
+// An item counted among the player items while it lies in the world: carried, held and put down.
+// Kinds with no behaviour of their own are plain items; the bags, the leash and the laser pointer
+// build on it.
 class PlainItem : public Item {
 public:
     void AddItem() override;

@@ -137,12 +137,12 @@ TEST_F(DoorsTest, ShelterTakesALeashedStrayInsteadOfLettingThePlayerIn) {
     };
     for (const auto& c : cases) {
         EnterWorldAt(SHELTER + Vector3{0, 0, -5});
-        Stray().SetPetState(c.strayState);
         ThePlayer().SetHandItem(nullptr);
         if (c.hand) {
             game::Item& item = InHand(c.hand);
-            if (c.strayOnLeash) dynamic_cast<game::LeashItem&>(item).SetStrayPet(&Stray());
+            if (c.strayOnLeash) dynamic_cast<game::LeashItem&>(item).Use(Stray());
         }
+        Stray().SetPetState(c.strayState);
         WalkTo(SHELTER + Vector3{0, 0, 1});
         EXPECT_EQ(InShelter(), c.entersShelter) << c.what;
         if (c.entersShelter) continue;
@@ -155,8 +155,8 @@ TEST_F(DoorsTest, ShelterTakesALeashedStrayInsteadOfLettingThePlayerIn) {
 
 TEST_F(DoorsTest, FiredDoorWaitsForThePlayerToLeaveAndEnterAgain) {
     EnterWorldAt(SHELTER + Vector3{0, 0, -5});
+    dynamic_cast<game::LeashItem&>(InHand("defs/doors_leash.json")).Use(Stray());
     Stray().SetPetState(game::PetState::STAND);
-    dynamic_cast<game::LeashItem&>(InHand("defs/doors_leash.json")).SetStrayPet(&Stray());
     WalkTo(SHELTER + Vector3{0, 0, 1});  // fires; a stray off the leash state is left alone
     ThePlayer().SetHandItem(nullptr);
     Frames(30);
