@@ -19,8 +19,6 @@ enum class DogBreed { LABRADOR = 0, BEAGLE = 1, PUG = 2, POODLE = 3, DACHSHUND =
 class Dog : public Pet {
 public:
     game::DogBreed DogBreed() const { return _dogBreed; }
-    // The dog took up a thrown stick: nearby dogs may follow it.
-    void StartPlayingWithStick() {}
 
     void PetInteractEnter(Pet& other) override;
     void PlayerInteractEnter() override;

@@ -82,14 +82,19 @@ TEST_F(ToysTest, WearingStickUsedUpInTheMouthLeavesTheMouthEmpty) {
 TEST_F(ToysTest, StickIsHandedToTheFollowersFourTimesThenDroppedWithout) {
     auto& carrier = Spawn<game::Dog>(pets_test::LABRADOR, {2, 0, 8});
     auto& stick = Place<game::DogStick>("stick", {2, 0, 9});
+    std::vector<engine::GameObject*> followers;
     for (int drop = 1; drop <= 5; ++drop) {
         auto& follower = Spawn<game::Dog>(pets_test::LABRADOR, {3, 0, 8});
+        followers.push_back(&follower.Owner());
         follower.FollowPet(carrier, 10);
         stick.Use(carrier);
         stick.CancelUse(carrier);
         EXPECT_TRUE(carrier.InteractionChildren().empty()) << drop << ": the followers are let go";
         EXPECT_EQ(stick.PlayActionCounter(), drop < 5 ? drop : 0) << drop;
     }
+    // Dogs nearby would join a dog that takes up a stick: send them away first.
+    for (engine::GameObject* follower : followers) Rt().Destroy(*follower);
+    Frames(1);
     stick.Use(carrier);
     stick.CancelUse(carrier);  // nobody follows: nothing is handed off
     EXPECT_EQ(stick.PlayActionCounter(), 0);
