@@ -88,6 +88,7 @@ public:
     bool IsPoop();
     void Poop();
     void UpdateNextPoopTime();
+    void ShowPoopParticle() {}
 
     void AddActionCountdown(const std::string& guid, float seconds);
     float GetActionCountdown(const std::string& guid) const;
