@@ -84,6 +84,7 @@ bool BehaviorTree::Defer(Deferred what, BehaviorTreeAsset* tree) {
 void BehaviorTree::SetAsset(BehaviorTreeAsset* tree) {
     if (Defer(Deferred::Swap, tree)) return;
     if (_instance) _instance->Stop();
+    if (_running) HaltAgent(false);
     _running = false;
     _paused = false;
     _tree = tree;
