@@ -72,6 +72,13 @@ protected:
         Give(pet, Tree(R"({"type": "Idle"})"));
         Seconds(1.0f);
     }
+    // Puts the pet down at the point of the mesh nearest the point.
+    void Place(game::Pet& pet, engine::Vector3 point) {
+        const engine::Vector3 spot = OnMesh(point);
+        pet.GetTransform().SetPosition(spot);
+        pet.NavMeshAgent()->Warp(spot);
+        Frames(1);
+    }
     std::string Branch(const game::Pet& pet) const { return pet.BehaviorTree()->Dump()["activeBranch"].dump(); }
 
     // A marker object at a world position, for tasks that take a target.

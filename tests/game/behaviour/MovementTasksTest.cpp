@@ -21,12 +21,6 @@ protected:
         Settle(dog);
         return dog;
     }
-    void Place(game::Pet& pet, engine::Vector3 point) {
-        const engine::Vector3 spot = OnMesh(point);
-        pet.GetTransform().SetPosition(spot);
-        pet.NavMeshAgent()->Warp(spot);
-        Frames(1);
-    }
     static game::PlayerHouse& House() { return *game::Player::Instance()->PlayerHouse(); }
 };
 
