@@ -33,6 +33,7 @@
 #include "game/pets/behaviour/SharedVariables.h"
 #include "game/pets/behaviour/ShowPoopParticle.h"
 #include "game/pets/behaviour/StopPetInteraction.h"
+#include "game/pets/behaviour/StrayPoop.h"
 #include "game/pets/behaviour/TransformActiveSelf.h"
 #include "game/pets/behaviour/UseItem.h"
 #include "game/pets/behaviour/WithinTargetDistance.h"
@@ -54,6 +55,7 @@ void RegisterSharedVariables() {
     engine::RegisterVariableType<SharedItemController::ValueType>("SharedItemController");
     engine::RegisterVariableType<SharedHouseDoor::ValueType>("SharedHouseDoor");
     engine::RegisterVariableType<SharedAction::ValueType>("SharedAction");
+    StrayPoop::RegisterVariableKind();
 }
 
 void RegisterActions() {
@@ -70,6 +72,7 @@ void RegisterActions() {
     engine::RegisterType<SetTriggerWait>("SetTriggerWait");
     engine::RegisterType<ShowPoopParticle>("ShowPoopParticle");
     engine::RegisterType<StopPetInteraction>("StopPetInteraction");
+    engine::RegisterType<StrayPoop>("StrayPoop");
     engine::RegisterType<UseItem>("UseItem");
 }
 

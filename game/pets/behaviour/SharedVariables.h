@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/bt/SharedTypes.h"
+#include "game/pets/behaviour/TaskWarnings.h"
 #include "engine/object/Ref.h"
 #include "game/pets/PetState.h"
 
@@ -27,10 +28,6 @@ using SharedItemController = engine::SharedVariable<engine::Ref<ItemController>>
 using SharedHouseDoor = engine::SharedVariable<engine::Ref<HouseDoor>>;
 // A trick's completion callback, the last argument of "StateAction" and "TriggerAction".
 using SharedAction = engine::SharedCallback;
-
-// The warnings of tasks missing their animal or its animator.
-inline constexpr const char* PET_IS_NULL = "Pet is null";
-inline constexpr const char* ANIMATOR_IS_NULL = "Animator is null";
 
 // The object an input holds: null when it is unbound or the object is gone.: null when it is unbound or its pet is gone.
 template <class T>
