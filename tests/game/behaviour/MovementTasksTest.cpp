@@ -4,6 +4,7 @@
 #include "game/world/Player.h"
 #include "game/world/PlayerHouse.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace behaviour_test;
@@ -73,6 +74,23 @@ TEST_F(MovementTasksTest, AZeroBoxIsItsCentreAndMoveOnceEndsAtTheFirstArrival) {
     for (int frame = 0; frame < 300 && Branch(dog).find("Arrived") == std::string::npos; ++frame) Frames(1);
     EXPECT_NE(Branch(dog).find("Arrived"), std::string::npos);
     EXPECT_LT(Flat(dog.GetTransform().Position(), centre), 0.5f);
+}
+
+// The cage's box is in the cage's own frame: a box long in x lies along z once the cage is turned.
+TEST_F(MovementTasksTest, ACageTurnedAQuarterTurnsItsBoxWithIt) {
+    game::Pet& dog = Dog();
+    game::Item& cage = PetFurniture(DOG_BOWL, dog.GetTransform().Position() + engine::Vector3{3, 0, 0});
+    cage.GetTransform().SetRotation(engine::Quaternion::AngleAxis(90.0f, engine::Vector3::Up()));
+    Give(dog, Tree(R"({"type": "MoveInsideCage", "speed": 1, "hamsterCage": {"var": "Cage"}, "cageSize": [2, 0, 0]})",
+                   R"({"name": "Cage", "type": "SharedItem"})"));
+    dog.BehaviorTree()->SetVariableValue("Cage", &cage);
+    dog.BehaviorTree()->Restart();
+    Frames(1);
+    const engine::Vector3 destination = dog.NavMeshAgent()->Destination();
+    const engine::Vector3 centre = cage.GetTransform().Position();
+    EXPECT_NEAR(destination.x, centre.x, 0.05f);
+    EXPECT_LE(std::fabs(destination.z - centre.z), 1.0f);
+    EXPECT_GT(std::fabs(destination.z - centre.z), 0.0f);
 }
 
 // Only a pet leaving the house from inside checks a door; a shut one ends its trip.
