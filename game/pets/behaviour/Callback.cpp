@@ -32,6 +32,4 @@ engine::TaskStatus Callback::OnUpdate() {
     return engine::TaskStatus::Success;
 }
 
-void Callback::OnReset() { _action.Clear(); }
-
 }  // namespace game

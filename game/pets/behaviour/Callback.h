@@ -19,7 +19,6 @@ public:
     static void Describe(engine::TypeBuilder<Callback>& t);
 
     engine::TaskStatus OnUpdate() override;
-    void OnReset() override;
 
 private:
     SharedAction _action;

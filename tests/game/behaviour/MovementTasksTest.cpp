@@ -93,6 +93,20 @@ TEST_F(MovementTasksTest, ACageTurnedAQuarterTurnsItsBoxWithIt) {
     EXPECT_GT(std::fabs(destination.z - centre.z), 0.0f);
 }
 
+TEST_F(MovementTasksTest, APetRoamingTheHouseWalksAboutTwoTimesInThree) {
+    game::Pet& dog = Dog();
+    // Ends a tick after it starts, so the tree starts it again every frame.
+    Give(dog, Tree(R"({"type": "PlayerHouseMovement", "moveSpeed": 3, "walkSpeed": 1, "walkProbability": 0.65,
+                      "maximalDuration": 0})"));
+    int walks = 0;
+    constexpr int STARTS = 600;
+    for (int start = 0; start < STARTS; ++start) {
+        Frames(1);
+        walks += dog.NavMeshAgent()->Speed() == 1.0f ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<float>(walks) / STARTS, 0.65f, 0.06f);
+}
+
 // Only a pet leaving the house from inside checks a door; a shut one ends its trip.
 TEST_F(MovementTasksTest, OnlyAPetLeavingTheHouseChecksADoorAndAShutOneTurnsItBack) {
     game::PlayerHouse& house = House();

@@ -59,6 +59,48 @@ TEST_F(ShippedTreesTest, BothTrickEventsRunToTheirCompletionCallbackOnTheDogAndT
     }
 }
 
+// What the pets' code tells the tree, and the branch a player would then see the pet in.
+TEST_F(ShippedTreesTest, EachThingThePetIsToldLeadsToItsBranch) {
+    struct Case {
+        const char* prefab;
+        const char* variable;  // a bool set true; null for a state
+        game::PetState state;
+        const char* branch;
+    };
+    const Case cases[] = {
+        {pets_test::LABRADOR, "Interacting", game::PetState::STAND, "Tapped"},
+        {pets_test::LABRADOR, nullptr, game::PetState::LEASH, "Leashed"},
+        {pets_test::LABRADOR, nullptr, game::PetState::FOLLOW, "FollowPlayer"},
+        {pets_test::LABRADOR, "FollowPlayer", game::PetState::STAND, "WantsToy"},
+        {pets_test::LABRADOR, "FollowPet", game::PetState::STAND, "FollowPet"},
+        {pets_test::LABRADOR, "IsPlaying", game::PetState::STAND, "Fetch"},
+        {pets_test::LABRADOR, "IsSearching", game::PetState::STAND, "Treat"},
+        {pets_test::CAT, "HasNearbyPet", game::PetState::STAND, "Evade"},
+        {pets_test::CAT, "IsLaserPointer", game::PetState::STAND, "LaserPointer"},
+        {pets_test::CAT, "IsPlaying", game::PetState::STAND, "Play"},
+    };
+    game::Pet& dog = Adopt(0, pets_test::LABRADOR);
+    game::Pet& cat = Adopt(1, pets_test::CAT);
+    PetItem(TREAT, dog.GetTransform().Position() + engine::Vector3{0, 0, 4});  // something to sniff out
+    Seconds(1.0f);
+    for (const Case& c : cases) {
+        game::Pet& pet = c.prefab == pets_test::CAT ? cat : dog;
+        engine::BehaviorTree& tree = *pet.BehaviorTree();
+        engine::GameObject& somewhere = Marker(OnMesh(pet.GetTransform().Position() + engine::Vector3{3, 0, 0}));
+        tree.SetVariableValue("Target", &somewhere.GetTransform());
+        tree.SetVariableValue("FollowPetTransform", &somewhere.GetTransform());
+        tree.SetVariableValue("FollowDuration", 10.0f);
+        pet.SetPetState(c.state);
+        if (c.variable) tree.SetVariableValue(c.variable, true);
+        Frames(2);
+        EXPECT_TRUE(Runs(pet, c.branch)) << c.branch << ": " << Branch(pet);
+        if (c.variable) tree.SetVariableValue(c.variable, false);
+        pet.SetPetState(game::PetState::STAND);
+        tree.Restart();
+        Frames(1);
+    }
+}
+
 TEST_F(ShippedTreesTest, GrowingUpStopsWhatThePetDoesForAMoment) {
     game::Pet& dog = Adopt(0, pets_test::LABRADOR);
     Seconds(1.0f);
