@@ -19,7 +19,8 @@ void ItemSearch::Describe(engine::TypeBuilder<ItemSearch>& t) {
         .Field("itemController", &ItemSearch::_itemController)
         .Field("itemFound", &ItemSearch::_itemFound)
         .Field("targetTransform", &ItemSearch::_targetTransform)
-        .Field("targetItemDataList", &ItemSearch::_targetItemDataList);
+        .Field("targetItemDataList", &ItemSearch::_targetItemDataList)
+        .Field("maximalDuration", &ItemSearch::_maximalDuration);
 }
 
 void ItemSearch::OnStart() {
@@ -27,13 +28,13 @@ void ItemSearch::OnStart() {
     _itemsFound.clear();
     _currentItem = nullptr;
     _itemReachedTime = -1.0;
+    _currentDuration = 0.0f;
     if (const ItemController* registry = ValueOf(_itemController)) {
         const std::vector<ItemData*>& kinds = _targetItemDataList.Value();
         const std::vector<const ItemData*> wanted(kinds.begin(), kinds.end());
         for (Item* item : Candidates(*registry, wanted)) _itemsFound.emplace_back(item);
     }
-    ChooseNearest();
-    SendDestination();
+    if (!HeadForNearest()) SetDestination(GetTransform().Position());
 }
 
 bool ItemSearch::ChooseNearest() {
@@ -45,23 +46,32 @@ bool ItemSearch::ChooseNearest() {
     return true;
 }
 
-void ItemSearch::SendDestination() {
+bool ItemSearch::SendDestination() {
     const Item* item = _currentItem.Get();
     const Pet* pet = ValueOf(_sharedPet);
     const bool isPuppy = pet && pet->IsPuppy();
-    SetDestination(item ? item->GetDestinationPoint(isPuppy) : GetTransform().Position());
+    return item && SetDestination(item->GetDestinationPoint(isPuppy));
+}
+
+bool ItemSearch::HeadForNearest() {
+    // An agent that refuses a destination has nowhere to go, which would read as arrived.
+    while (ChooseNearest()) {
+        if (SendDestination()) return true;
+        std::erase(_itemsFound, _currentItem);
+    }
+    return false;
 }
 
 bool ItemSearch::MoveOn() {
     std::erase(_itemsFound, _currentItem);
     _itemReachedTime = -1.0;
-    if (!ChooseNearest()) return false;
-    SendDestination();
-    return true;
+    return HeadForNearest();
 }
 
 engine::TaskStatus ItemSearch::OnUpdate() {
     if (_itemsFound.empty()) return engine::TaskStatus::Failure;
+    _currentDuration += DeltaTime();
+    if (_currentDuration > _maximalDuration.Value()) return engine::TaskStatus::Failure;
     const Item* item = _currentItem.Get();
     // Taken by another pet, put in the inventory, or gone since it was chosen.
     if (!item || !item->Owner().ActiveInHierarchy() || !item->CanUse()) {

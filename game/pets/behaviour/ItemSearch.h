@@ -9,11 +9,13 @@
 namespace game {
 
 // Walks the pet to the nearest free item of the listed definitions in one table of the world-item
-// registry, passing over items that are taken, put away or gone on the way; Success on arrival at
+// registry, passing over items that are out of reach, taken, put away or gone on the way; Success on arrival at
 // a free one, with the item in `itemFound` and its transform in `targetTransform`. Fails when
-// nothing is (left) to go to.
+// nothing is (left) to go to, or when `maximalDuration` passes first (an item out of reach).
 class ItemSearch : public engine::NavMovement {
 public:
+    static constexpr float DEFAULT_MAXIMAL_DURATION = 30.0f;
+
     static void Describe(engine::TypeBuilder<ItemSearch>& t);
 
     void OnStart() override;
@@ -26,9 +28,12 @@ protected:
 private:
     // The nearest candidate becomes the current item (its use distance the arrival distance); false without one.
     bool ChooseNearest();
-    // Drops the current item; then the nearest of the rest, sent as the destination.
+    // The nearest candidate the agent can head for becomes the destination; those it cannot
+    // reach leave the candidates. False when none is left.
+    bool HeadForNearest();
+    // Drops the current item, then heads for the nearest of the rest.
     bool MoveOn();
-    void SendDestination();
+    bool SendDestination();
 
     SharedPet _sharedPet;
     engine::SharedFloat _waypointPauseDuration{0.0f};
@@ -36,8 +41,10 @@ private:
     SharedItem _itemFound;
     engine::SharedTransform _targetTransform;
     SharedItemDataList _targetItemDataList;
+    engine::SharedFloat _maximalDuration{DEFAULT_MAXIMAL_DURATION};
 
     double _itemReachedTime = -1.0;
+    float _currentDuration = 0.0f;
     std::vector<engine::Ref<Item>> _itemsFound;
     engine::Ref<Item> _currentItem;
 };

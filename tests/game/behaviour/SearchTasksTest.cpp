@@ -48,6 +48,28 @@ TEST_F(SearchTasksTest, TheSearchTakesTheStrictlyNearestFreeItemAndTheRegistrysF
     EXPECT_EQ(Search(dog), &nearer) << "a later but nearer one";
 }
 
+// A bowl the dog cannot reach is passed over at once; one too far for the time given is given up.
+TEST_F(SearchTasksTest, ASearchPassesOverWhatIsOutOfReachAndGivesUpInTime) {
+    game::Pet& dog = Dog();
+    struct Case {
+        engine::Vector3 offset;
+        float gaveUpAfter;
+    };
+    for (const Case& c : {Case{{0, 50, 0}, 0.1f}, Case{{18, 0, 0}, 1.5f}}) {
+        Settle(dog);
+        game::Item& bowl = PetFurniture(DOG_BOWL, dog.GetTransform().Position() + c.offset);
+        Give(dog, Tree(R"({"type": "Selector", "children": [
+            {"type": "SearchForPetFurniture", "speed": 1, "sharedPet": {"var": "Pet"}, "itemController": {"var": "ItemController"},
+             "targetItemDataList": ["defs/items/dog_food_bowl.json"], "maximalDuration": 1},
+            {"type": "Idle", "name": "GaveUp"}]})"));
+        Frames(1);
+        EXPECT_EQ(Branch(dog).find("GaveUp") != std::string::npos, c.gaveUpAfter < 0.5f) << c.offset.y << Branch(dog);
+        Seconds(c.gaveUpAfter);
+        EXPECT_NE(Branch(dog).find("GaveUp"), std::string::npos) << c.offset.y << Branch(dog);
+        Items().RemovePetFurniture(bowl);
+    }
+}
+
 TEST_F(SearchTasksTest, AChasedToyIsUsedOncePerArrival) {
     game::Pet& dog = Dog();
     game::Item& treat = PetItem(TREAT, dog.GetTransform().Position() + engine::Vector3{3, 0, 0});
