@@ -61,9 +61,7 @@ std::optional<engine::Vector3> PlayerHouseMovement::DrawPoint(const PlayerHouse&
 bool PlayerHouseMovement::Draw(const PlayerHouse& house) {
     for (int attempt = 0; attempt < _targetRetries.Value(); ++attempt) {
         const std::optional<engine::Vector3> point = DrawPoint(house);
-        if (!point || !SamplePosition(*point)) continue;
-        SetDestination(*point);
-        return true;
+        if (point && SamplePosition(*point) && SetDestination(*point)) return true;
     }
     return false;
 }

@@ -23,8 +23,8 @@ engine::Vector3 WanderMovement::BoxPoint(engine::Random& random, engine::Vector3
 bool WanderMovement::Draw() {
     for (int attempt = 0; attempt < _targetRetries.Value(); ++attempt) {
         const engine::Vector3 point = DrawPoint();
-        if (!SamplePosition(point)) continue;
-        SetDestination(point);
+        // A point the agent refuses would read as reached at once.
+        if (!SamplePosition(point) || !SetDestination(point)) continue;
         _isFirstDestinationFound = true;
         OnDestination();
         return true;
