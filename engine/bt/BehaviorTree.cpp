@@ -3,6 +3,7 @@
 #include "engine/bt/BehaviorTreeAsset.h"
 #include "engine/bt/Node.h"
 #include "engine/content/ContentError.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,17 @@ void BehaviorTree::OnDestroy() {
     _running = false;
 }
 
+void BehaviorTree::HaltAgent(bool keepPath) {
+    // Whatever the tasks left behind, an animal whose tree no longer runs stays where it is.
+    NavMeshAgent* agent = GetComponent<NavMeshAgent>();
+    if (!agent || !agent->IsActiveAndEnabled()) return;
+    if (keepPath) {
+        agent->SetStopped(true);
+    } else {
+        agent->ResetPath();
+    }
+}
+
 void BehaviorTree::Update() {
     if (!_running || _paused || !_instance) return;
     _ticking = true;
@@ -51,6 +63,7 @@ void BehaviorTree::Update() {
         _instance->Stop();
     } else {
         _running = false;
+        HaltAgent(false);
     }
 }
 
@@ -71,6 +84,7 @@ bool BehaviorTree::Defer(Deferred what, BehaviorTreeAsset* tree) {
 void BehaviorTree::SetAsset(BehaviorTreeAsset* tree) {
     if (Defer(Deferred::Swap, tree)) return;
     if (_instance) _instance->Stop();
+    if (_running) HaltAgent(false);
     _running = false;
     _paused = false;
     _tree = tree;
@@ -112,12 +126,14 @@ void BehaviorTree::DisableBehavior(bool pause) {
     if (pause) {
         if (!_paused) _instance->Pause(true);
         _paused = true;
+        HaltAgent(true);
         return;
     }
     if (Defer(Deferred::Stop)) return;
     _instance->Stop();
     _running = false;
     _paused = false;
+    HaltAgent(false);
 }
 
 void BehaviorTree::Restart() {

@@ -133,6 +133,8 @@ private:
     void ApplyDeferred();
 
     void WarnVariable(std::string_view name, const VariableBase* found);
+    // Stops the owner's agent (keeping its path for a resume) or clears its path.
+    void HaltAgent(bool keepPath);
     void Build();
     void BeginRun();
     void NotifyStarted();

@@ -21,6 +21,7 @@
 #include "game/world/Player.h"
 #include "game/world/doors/LeashItem.h"
 #include "game/world/items/Item.h"
+#include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
 
 #include <algorithm>
@@ -113,7 +114,8 @@ void Pet::InitBehaviourTreeValues() {
         tree->SetVariableValue("MediumTiredness", settings->MediumTiredness());
     }
     if (Player* player = Player::Instance()) tree->SetVariableValue("Player", &player->GetTransform());
-    tree->SetVariableValue("Pet", &Owner());
+    tree->SetVariableValue("Pet", this);
+    if (const GameManager* hub = GameManager::Instance()) tree->SetVariableValue("ItemController", hub->ItemController());
     tree->SetVariableValue("WalkSpeed", _walkSpeed);
     tree->SetVariableValue("IsPuppy", IsPuppy());
     WriteFrameVariables();

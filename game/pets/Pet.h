@@ -97,6 +97,7 @@ public:
     bool IsPoop();
     void Poop();
     void UpdateNextPoopTime();
+    void ShowPoopParticle() {}
 
     // The species' tricks (and posture tricks) offered in the pet's current state, in menu order.
     std::vector<const PetAction*> GetActions() const;

@@ -71,6 +71,7 @@ public:
     // Collider (taps, other animals' triggers) and navigation agent on or off.
     void SetInteractable(bool colliderValue, bool navMeshValue);
     void SetInsideWater(bool isInsideWater);
+    void ControlHeadRotation(bool) {}
     void UpdateMovementValues();
     // Measures this frame's speed and turn and hands them to the animator.
     void UpdateSpeedAndRotation();

@@ -5,16 +5,16 @@
 
 namespace game {
 
-void SetPetState::Describe(engine::TypeBuilder<SetPetState>& t) { t.Field("state", &SetPetState::_state); }
+void SetPetState::Describe(engine::TypeBuilder<SetPetState>& t) { t.Field("sharedPetState", &SetPetState::_sharedPetState).Field("sharedPet", &SetPetState::_sharedPet); }
 
 engine::TaskStatus SetPetState::OnUpdate() {
-    Pet* pet = GetComponent<Pet>();
-    if (!pet) return engine::TaskStatus::Failure;
-    const int state = _state.Value();
-    const bool known = state >= static_cast<int>(PetState::NONE) && state <= static_cast<int>(PetState::FOLLOW);
-    if (!known) return engine::TaskStatus::Failure;
-    if (pet->PetState() != static_cast<PetState>(state)) pet->SetPetState(static_cast<PetState>(state));
+    Pet* pet = ValueOf(_sharedPet);
+    if (!pet) return FailOnce(PET_IS_NULL);
+    pet->SetPetState(_sharedPetState.Value());
     return engine::TaskStatus::Success;
 }
+
+void SetPetState::OnReset() { ResetTo(_sharedPetState, PetState::NONE);
+    _sharedPet.Clear(); }
 
 }  // namespace game

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "engine/bt/SharedTypes.h"
 #include "engine/bt/Task.h"
 #include "engine/content/TypeBuilderFwd.h"
+#include "game/pets/behaviour/SharedVariables.h"
 
 namespace game {
 
-// Puts the tree's pet into `state` (a PetState number); fails on an object without a pet.
+// Puts the pet into a posture or mode (its own state setter, which may end its links).
 class SetPetState : public engine::Action {
 public:
     static void Describe(engine::TypeBuilder<SetPetState>& t);
 
     engine::TaskStatus OnUpdate() override;
+    void OnReset() override;
 
 private:
-    engine::SharedInt _state{1};
+    SharedPetState _sharedPetState{PetState::NONE};
+    SharedPet _sharedPet;
 };
 
 }  // namespace game

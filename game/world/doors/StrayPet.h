@@ -13,6 +13,7 @@ public:
     void SetPetState(game::PetState state) { _petState = state; }
     // Coins paid when the shelter takes it in.
     int CaptureReward() const { return _captureReward; }
+    void Poop() {}
 
     static void Describe(engine::TypeBuilder<StrayPet>& t) {
         t.Field("_petState", &StrayPet::_petState).Field("_captureReward", &StrayPet::_captureReward).Min(0);

@@ -246,3 +246,20 @@ TEST_F(VariablesTest, GameKindsAndTasksRegisterLikeTheRuntimesOwn) {
     EXPECT_EQ(Tree(R"({"type": "TestPostureIs", "tree": "Rex"})"), nullptr);
     EXPECT_NE(LastError().find("this input takes only a variable"), std::string::npos) << LastError();
 }
+
+// A tree file may name definitions (the bowls a pet looks for) by their paths, alone or in lists.
+TEST_F(VariablesTest, ADefinitionOrAListOfThemIsGivenByItsPath) {
+    RegisterVariableType<BehaviorTreeAsset*>("SharedTreeAsset");
+    RegisterVariableType<std::vector<BehaviorTreeAsset*>>("SharedTreeAssetList");
+    BehaviorTreeAsset* other = TreeFile("trees/other.json", R"({"format": 1, "type": "BehaviorTreeAsset", "root": {"type": "Idle"}})");
+    ASSERT_NE(other, nullptr) << LastError();
+
+    BehaviorTree& tree = Animal(Tree(R"({"type": "Idle"})", R"([
+        {"name": "One", "type": "SharedTreeAsset", "value": "trees/other.json"},
+        {"name": "Some", "type": "SharedTreeAssetList", "value": ["trees/other.json", "trees/other.json"]}])"));
+    EXPECT_EQ(*tree.GetVariableValue<BehaviorTreeAsset*>("One"), other);
+    EXPECT_EQ(*tree.GetVariableValue<std::vector<BehaviorTreeAsset*>>("Some"), (std::vector<BehaviorTreeAsset*>{other, other}));
+
+    EXPECT_EQ(Tree(R"({"type": "Idle"})", R"([{"name": "One", "type": "SharedTreeAsset", "value": "trees/none.json"}])"), nullptr);
+    EXPECT_NE(LastError().find("variables.One"), std::string::npos) << LastError();
+}
