@@ -6,6 +6,7 @@
 #include "game/minigame/MinigameRegistration.h"
 #include "game/pets/PetsRegistration.h"
 #include "game/pets/behaviour/BehaviourRegistration.h"
+#include "game/pets/presentation/PresentationRegistration.h"
 #include "game/progression/ProgressionRegistration.h"
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServicesRegistration.h"
@@ -13,7 +14,9 @@
 #include "game/world/WorldRegistration.h"
 #include "game/world/doors/DoorsRegistration.h"
 #include "game/world/items/ItemsRegistration.h"
+#include "game/world/items/hamster/HamsterSetRegistration.h"
 #include "game/world/placement/PlacementRegistration.h"
+#include "game/world/water/WaterRegistration.h"
 
 namespace app {
 
@@ -28,8 +31,11 @@ void RegisterEverySubsystem() {
     game::RegisterWorld();
     game::RegisterDoors();
     game::RegisterItems();
+    game::RegisterHamsterSet();
+    game::RegisterWaterMovement();
     game::RegisterPlacement();
     game::RegisterPets();
+    game::RegisterPresentation();
     game::RegisterBehaviour();
     game::RegisterUi();
     game::RegisterDevTools();

@@ -15,6 +15,8 @@
 #include "game/pets/PetBehaviorSettings.h"
 #include "game/pets/PetSettings.h"
 #include "game/pets/PoopsData.h"
+#include "game/pets/presentation/ParticleController.h"
+#include "game/pets/presentation/PetAudioController.h"
 #include "game/progression/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
@@ -49,6 +51,9 @@ bool IsTutorialCompleted() {
 }  // namespace
 
 // --- Properties ---
+
+game::ParticleController* Pet::ParticleController() const { return _particleController.Get(); }
+game::PetAudioController* Pet::PetAudioController() const { return _petAudioController.Get(); }
 
 Item* Pet::ItemInMouth() const { return _itemInMouth.Get(); }
 void Pet::SetItemInMouth(Item* item) { _itemInMouth = engine::Ref<Item>(item); }
@@ -171,13 +176,20 @@ void Pet::SetPetState(game::PetState state) {
 
 // --- Needs and growth ---
 
-void Pet::UpdateEnergy(float value) { _energy = std::clamp(_energy + value, 0.0f, MAX_NEED); }
+void Pet::UpdateEnergy(float value) {
+    if (value > 0.0f) {
+        if (game::ParticleController* particles = ParticleController()) particles->OnEnergyIncreased(value);
+    }
+    _energy = std::clamp(_energy + value, 0.0f, MAX_NEED);
+}
 
 void Pet::UpdateHungry(float value) { _food = std::clamp(_food + value, 0.0f, MAX_NEED); }
 
-void Pet::IncreaseExperience(float value, bool) {
+void Pet::IncreaseExperience(float value, bool disableParticles) {
     if (!(value > 0.0f)) return;
     _experience += value;
+    game::ParticleController* particles = ParticleController();
+    if (!disableParticles && particles) particles->OnLoyaltyIncrease(value);
     const int newLevel = LevelFor(_experience);
     const bool growsUp = newLevel >= ADULT_LEVEL && _level < ADULT_LEVEL;
     if (growsUp) {
@@ -384,6 +396,8 @@ void Pet::Describe(engine::TypeBuilder<Pet>& t) {
         .Field("_petBehaviorSettings", &Pet::_petBehaviorSettings)
         .Field("_petInteraction", &Pet::_petInteraction)
         .Field("_socketTransform", &Pet::_socketTransform)
+        .Field("_particleController", &Pet::_particleController)
+        .Field("_petAudioController", &Pet::_petAudioController)
         .Field("_poopsData", &Pet::_poopsData)
         .Field("_coatMaterial", &Pet::_coatMaterial)
         .Field("_followAdultDuration", &Pet::_followAdultDuration)
