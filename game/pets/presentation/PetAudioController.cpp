@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/audio/AudioClipHolder.h"
 #include "game/core/audio/SoundClip.h"
@@ -17,6 +18,10 @@ void PlayOnce(engine::AudioSource& source, const AudioClipData* clip) {
 }
 
 }  // namespace
+
+void PetAudioController::Awake() {
+    if (!_pet.Get()) _pet = engine::Ref<PetBase>(Owner().GetComponentInParent<PetBase>());
+}
 
 void PetAudioController::PlayOneShotByType(OneShotAudioType type) {
     switch (type) {

@@ -35,6 +35,9 @@ public:
     // The voice volume, 0..1 (the shop mutes its animals with 0).
     void SetPetVolume(float volume);
 
+    // Without an authored animal, the one this sound player sits under.
+    void Awake() override;
+
     static void Describe(engine::TypeBuilder<PetAudioController>& t);
 
 private:
