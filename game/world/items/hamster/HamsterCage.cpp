@@ -2,6 +2,7 @@
 
 #include "engine/bt/BehaviorTree.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -72,6 +73,11 @@ void HamsterCage::CancelUse(Pet&) {
     if (!hamster) return;
     hamster->GoOutsideHamsterCage();
     _currentHamster = {};
+}
+
+void HamsterCage::PlaceDown() {
+    Furniture::PlaceDown();
+    if (engine::NavMeshSurface* surface = Owner().GetComponent<engine::NavMeshSurface>()) surface->BuildNavMesh();
 }
 
 void HamsterCage::AddItem() {

@@ -27,6 +27,8 @@ public:
     void Use(Pet& pet) override;
     // The hamster living here moves out, whoever asks.
     void CancelUse(Pet& pet) override;
+    // Placed in the world: the cage's own mesh for hamsters is baked where it now stands.
+    void PlaceDown() override;
     void AddItem() override;
     void RemoveItem() override;
 
