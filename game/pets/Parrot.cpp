@@ -21,6 +21,7 @@ engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& object) {
 
 engine::Transform* Parrot::MountTransform() const { return TransformOf(_mountTransform); }
 engine::Transform* Parrot::PawsTransform() const { return TransformOf(_pawsTransform); }
+game::FlyMovement* Parrot::FlyMovement() const { return _flyMovement.Get(); }
 game::Poop* Parrot::PawsPoop() const { return _pawsPoop.Get(); }
 void Parrot::SetPawsPoop(game::Poop* poop) { _pawsPoop = engine::Ref<game::Poop>(poop); }
 

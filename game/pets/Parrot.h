@@ -16,7 +16,7 @@ class Parrot : public Pet {
 public:
     engine::Transform* MountTransform() const override;
     engine::Transform* PawsTransform() const;
-    game::FlyMovement* FlyMovement() const { return _flyMovement.Get(); }
+    game::FlyMovement* FlyMovement() const;
     // The poop it carries; set by the poop itself.
     game::Poop* PawsPoop() const;
     void SetPawsPoop(game::Poop* poop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/math/Quaternion.h"
