@@ -13,10 +13,15 @@
 namespace game {
 namespace {
 
-// The animator sits on the model; the animal and its sound player are on the object above it.
+// The animator sits on the model, a part of the animal beside its sound player.
 template <class T>
 T* OnAnimal(const engine::Animator& animator) {
     return animator.Owner().GetComponentInParent<T>();
+}
+
+PetAudioController* SoundPlayerOf(const engine::Animator& animator) {
+    const PetBase* animal = OnAnimal<PetBase>(animator);
+    return animal ? animal->Owner().GetComponentInChildren<PetAudioController>() : nullptr;
 }
 
 PetAudioController* SoundsOf(const Pet* pet) { return pet ? pet->PetAudioController() : nullptr; }
@@ -46,7 +51,7 @@ void LoopAudioSMB::OnStateExit(engine::Animator&, const engine::AnimatorStateInf
 void LoopAudioSMB::Describe(engine::TypeBuilder<LoopAudioSMB>& t) { t.Field("_type", &LoopAudioSMB::_type); }
 
 void OneShotAudioSMB::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
-    if (PetAudioController* sounds = OnAnimal<PetAudioController>(animator)) {
+    if (PetAudioController* sounds = SoundPlayerOf(animator)) {
         Guarded([&] { sounds->PlayOneShotByType(_type); });
     }
 }
