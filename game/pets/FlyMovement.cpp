@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics.h"
@@ -20,11 +21,6 @@ const int GROUND_OFFSET_PARAMETER = engine::Animator::StringToHash("GroundOffset
 constexpr float WATER_RAY_START = 1.0f;
 constexpr float WATER_RAY_LENGTH = 10.0f;
 
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
 }  // namespace
 
 void FlyMovement::Update() {
@@ -41,7 +37,7 @@ void FlyMovement::Update() {
     } else {
         _targetOffset = 0.0f;
     }
-    const float offset = MoveTowards(agent->BaseOffset(), _targetOffset, step);
+    const float offset = engine::Mathf::MoveTowards(agent->BaseOffset(), _targetOffset, step);
     agent->SetBaseOffset(offset);
     ReportLanding(offset);
     if (engine::Animator* animator = pet->Animator()) animator->SetFloat(GROUND_OFFSET_PARAMETER, offset);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/pets/PetBase.h"
 #include "game/world/Water.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -29,14 +31,6 @@ void SwitchOn(engine::GameObject* effect) {
 void SetBaseOffset(PetBase* pet, float offset) {
     engine::NavMeshAgent* agent = pet ? pet->NavMeshAgent() : nullptr;
     if (agent) agent->SetBaseOffset(offset);
-}
-
-// The signed turn from one angle to another, the short way round.
-float DeltaAngle(float from, float to) {
-    float delta = std::fmod(to - from, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    if (delta < -180.0f) delta += 360.0f;
-    return delta;
 }
 
 }  // namespace
@@ -113,10 +107,10 @@ void WaterAgentMovement::Update() {
 void WaterAgentMovement::AfterAnimation() {
     if (!_isInsideWater) return;
     const float goal = _isSwimming ? _swimmingRotationX : _defaultRotationX;
-    const float delta = DeltaAngle(_currentRotationX, goal);
+    const float delta = engine::Mathf::DeltaAngle(_currentRotationX, goal);
     const float step = engine::Runtime::Get().GetTime().DeltaTime() * _rotationSpeed;
-    _currentRotationX = std::fabs(delta) <= step ? goal : _currentRotationX + (delta > 0.0f ? step : -step);
-    if (std::fabs(DeltaAngle(_currentRotationX, goal)) > TILT_SETTLED || _isSwimming) SetArmatureTilt(_currentRotationX);
+    _currentRotationX += std::clamp(delta, -step, step);
+    if (std::fabs(engine::Mathf::DeltaAngle(_currentRotationX, goal)) > TILT_SETTLED || _isSwimming) SetArmatureTilt(_currentRotationX);
 }
 
 void WaterAgentMovement::SetArmatureTilt(float degrees) const {

@@ -1,6 +1,7 @@
 #include "game/world/items/hamster/HamsterCageWheel.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -14,11 +15,6 @@
 
 namespace game {
 namespace {
-
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
 
 engine::Transform* PetsContainer() {
     const GameManager* hub = GameManager::Instance();
@@ -74,7 +70,7 @@ void HamsterCageWheel::Swing(float seconds) {
         _targetRotation = engine::Runtime::Get().GetRandom().Range(_minRotation, _maxRotation);
     }
     const float gap = std::fabs(_targetRotation - _currentRotation);
-    _currentRotation = MoveTowards(_currentRotation, _targetRotation, gap * seconds * _hamsterRotationSpeed);
+    _currentRotation = engine::Mathf::MoveTowards(_currentRotation, _targetRotation, gap * seconds * _hamsterRotationSpeed);
     if (engine::Transform* mount = RotationPoint()) mount->SetLocalEulerAngles({0.0f, 0.0f, _currentRotation});
 }
 
