@@ -99,6 +99,29 @@ TEST_F(HamsterTest, OtherKindsOfPetsAreEvadedInTurnExceptFromTheBall) {
     EXPECT_TRUE(hamster.PetEvadeList().empty()) << "safe in the ball";
 }
 
+TEST_F(HamsterTest, APuppyFollowsAStandingAdultHamsterButNotOneInItsBall) {
+    game::Hamster& puppy = AdoptHamster(0);
+    auto& adult = static_cast<game::Hamster&>(Adopt(1, pets_test::HAMSTER));
+    Frames(2);
+    StopTree(adult);
+    adult.IncreaseExperience(1000.0f);
+    ASSERT_FALSE(adult.IsPuppy());
+    adult.SetPetState(game::PetState::STAND);
+    puppy.SetPetState(game::PetState::STAND);
+
+    InHand<game::HamsterBall>(species_test::BALL);
+    adult.WorldInteract(Player());
+    ASSERT_TRUE(adult.InsideBall());
+    puppy.PetInteractEnter(adult);
+    EXPECT_EQ(puppy.InteractionParent(), nullptr);
+
+    adult.WorldInteract(Player());
+    puppy.PetInteractEnter(adult);
+    EXPECT_EQ(puppy.InteractionParent(), &adult);
+    EXPECT_TRUE(TreeBool(puppy, "FollowPet"));
+    EXPECT_TRUE(adult.PetEvadeList().empty() && puppy.PetEvadeList().empty()) << "hamsters do not evade each other";
+}
+
 TEST_F(HamsterTest, ACatCarriesItInItsMouthAndAParrotInItsPawsUntilItIsDropped) {
     game::Hamster& hamster = AdoptHamster();
     auto& cat = static_cast<game::Cat&>(Adopt(1, pets_test::CAT));
