@@ -30,6 +30,7 @@ void ParticleSystem::Spawn() {
                                               random.Range(-_coneAngle, _coneAngle));
     const Vector3 direction = GetTransform().Rotation() * (tilt * Vector3::Up());
     _particles.push_back({GetTransform().Position(), direction * _startSpeed, 0.0f});
+    _hasEmitted = true;
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -71,7 +72,10 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
-void ParticleSystem::Update() { Simulate(Runtime::Get().GetTime().DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Runtime::Get().GetTime().DeltaTime());
+    if (_destroyWhenDone && _hasEmitted && _particles.empty()) Runtime::Get().Destroy(Owner());
+}
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
     t.Field("_texture", &ParticleSystem::_texture)
@@ -85,6 +89,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
         .Field("_burstCount", &ParticleSystem::_burstCount).Min(0)
         .Field("_maxParticles", &ParticleSystem::_maxParticles).Min(0)
         .Field("_playOnEnable", &ParticleSystem::_playOnEnable)
+        .Field("_destroyWhenDone", &ParticleSystem::_destroyWhenDone)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop);
 }

@@ -65,8 +65,11 @@ private:
     int _burstCount = 0;
     int _maxParticles = 64;
     bool _playOnEnable = true;
+    // A one-off effect (a splash) removes its object once its last particle has faded.
+    bool _destroyWhenDone = false;
 
     bool _playing = false;
+    bool _hasEmitted = false;
     float _emitCarry = 0.0f;
     std::vector<Live> _particles;
     CachedService<RenderService> _render;

@@ -6,6 +6,7 @@
 #include "game/world/items/ItemData.h"
 #include "game/world/items/hamster/HamsterBall.h"
 #include "game/world/items/hamster/HamsterCage.h"
+#include "game/world/items/hamster/HamsterHoop.h"
 
 #include <algorithm>
 #include <string>
@@ -120,6 +121,19 @@ TEST_F(HamsterTest, APuppyFollowsAStandingAdultHamsterButNotOneInItsBall) {
     EXPECT_EQ(puppy.InteractionParent(), &adult);
     EXPECT_TRUE(TreeBool(puppy, "FollowPet"));
     EXPECT_TRUE(adult.PetEvadeList().empty() && puppy.PetEvadeList().empty()) << "hamsters do not evade each other";
+}
+
+TEST_F(HamsterTest, AHoopInUseTellsTheJumperWhereToLand) {
+    game::Hamster& hamster = AdoptHamster();
+    auto& hoop = Spawn<game::HamsterHoop>("templates/items/hamster_hoop.json", hamster.GetTransform().Position() + engine::Vector3(1, 0, 0));
+    ASSERT_TRUE(hoop.CanUse());
+    hoop.Use(hamster);
+    EXPECT_FALSE(hoop.CanUse());
+    const engine::TransformRef* target = hamster.BehaviorTree()->GetVariableValue<engine::TransformRef>("Target");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Get(), hoop.GetTransform().Find("EndPoint"));
+    hoop.CancelUse(hamster);
+    EXPECT_TRUE(hoop.CanUse());
 }
 
 TEST_F(HamsterTest, ACatCarriesItInItsMouthAndAParrotInItsPawsUntilItIsDropped) {
