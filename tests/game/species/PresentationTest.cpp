@@ -2,6 +2,10 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/content/Json.h"
+#include "engine/content/LoadContext.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/pets/presentation/DogHouseRotateSMB.h"
 #include "game/pets/presentation/HeadRotation.h"
@@ -183,6 +187,21 @@ TEST_F(PresentationTest, GainsTrickleOutAsParticlesCarryingTheirFractions) {
     EXPECT_EQ(Effect(dog, "LoyaltyIncrease").ParticleCount(), 3);
     dog.IncreaseExperience(3.0f, true);
     EXPECT_EQ(Effect(dog, "LoyaltyIncrease").ParticleCount(), 3) << "asked for no particles";
+}
+
+TEST_F(PresentationTest, AnEmitterStepOfZeroOrLessLetsNothingOut) {
+    game::Pet& dog = Adopt(0, pets_test::LABRADOR);
+    game::ParticleController& particles = *dog.ParticleController();
+    const engine::TypeInfo& type = *engine::TypeRegistry::Instance().Find("ParticleController");
+    for (const float step : {0.0f, -1.0f}) {
+        engine::LoadContext ctx("test", nullptr);
+        engine::content::ReadFields(type, static_cast<engine::Object*>(&particles),
+                                    engine::Json{{"_emitParticlePerEnergy", step}, {"_emitParticlePerLoyalty", step}}, ctx);
+        particles.OnEnergyIncreased(5.0f);
+        particles.OnLoyaltyIncrease(5.0f);
+        EXPECT_EQ(Effect(dog, "EnergyIncrease").ParticleCount(), 0) << step;
+        EXPECT_EQ(Effect(dog, "LoyaltyIncrease").ParticleCount(), 0) << step;
+    }
 }
 
 TEST_F(PresentationTest, ShowingAnEffectPlaysItsObject) {
