@@ -13,6 +13,7 @@
 #include "game/pets/Hamster.h"
 #include "game/pets/Parrot.h"
 #include "game/pets/PetController.h"
+#include "game/pets/presentation/ParticleController.h"
 #include "game/world/Player.h"
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
@@ -143,6 +144,8 @@ TEST_F(SpeciesScenario, AHamsterParrotAndDogLiveTheirOwnWaysAndComeBackAfterARes
     Seconds(1.5f);
     EXPECT_TRUE(dog.IsInsideWater());
     EXPECT_TRUE(dog.IsSwimming());
+    dog.ParticleController()->ShowParticle(game::ParticleType::PET_LOVE);
+    Seconds(0.3f);
     Shoot(SWIM_SHOT, dog.GetTransform().Position() + engine::Vector3(-2.5f, 1.2f, 0.5f), dog.GetTransform().Position() + engine::Vector3(0.0f, 0.2f, 0.0f));
     EXPECT_TRUE(std::filesystem::exists(CAGE_SHOT));
     EXPECT_TRUE(std::filesystem::exists(FLIGHT_SHOT));
