@@ -6,6 +6,7 @@
 #include "game/minigame/MinigameRegistration.h"
 #include "game/pets/PetsRegistration.h"
 #include "game/pets/behaviour/BehaviourRegistration.h"
+#include "game/pets/presentation/PresentationRegistration.h"
 #include "game/pets/tricks/TricksRegistration.h"
 #include "game/progression/ProgressionRegistration.h"
 #include "game/save/SaveRegistration.h"
@@ -14,7 +15,9 @@
 #include "game/world/WorldRegistration.h"
 #include "game/world/doors/DoorsRegistration.h"
 #include "game/world/items/ItemsRegistration.h"
+#include "game/world/items/hamster/HamsterSetRegistration.h"
 #include "game/world/placement/PlacementRegistration.h"
+#include "game/world/water/WaterRegistration.h"
 
 namespace app {
 
@@ -29,9 +32,12 @@ void RegisterEverySubsystem() {
     game::RegisterWorld();
     game::RegisterDoors();
     game::RegisterItems();
+    game::RegisterHamsterSet();
+    game::RegisterWaterMovement();
     game::RegisterPlacement();
     game::RegisterTricks();
     game::RegisterPets();
+    game::RegisterPresentation();
     game::RegisterBehaviour();
     game::RegisterUi();
     game::RegisterDevTools();

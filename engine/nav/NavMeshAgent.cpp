@@ -96,6 +96,14 @@ void NavMeshAgent::SetUpdatePosition(bool update) {
     _writtenPosition = GetTransform().Position();
 }
 
+void NavMeshAgent::SetAgentType(std::string agentType) {
+    if (agentType == _agentType) return;
+    _agentType = std::move(agentType);
+    if (!IsActiveAndEnabled()) return;
+    OnDisable();
+    OnEnable();
+}
+
 int NavMeshAgent::AgentTypeId() const { return NavigationService::FindAgentTypeId(_agentType); }
 
 void NavMeshAgent::SetSpeed(float unitsPerSecond) {

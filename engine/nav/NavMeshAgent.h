@@ -48,6 +48,9 @@ public:
     void SetUpdateRotation(bool update) { _updateRotation = update; }
 
     const std::string& AgentTypeName() const { return _agentType; }
+    // Moves the agent onto the mesh of another agent type (a hamster into its cage's own mesh);
+    // a live agent is made again where it stands.
+    void SetAgentType(std::string agentType);
     // The agent type's id (NavMesh::GetAgentTypeId), -1 for a type the game does not know.
     int AgentTypeId() const;
     float Speed() const { return _speed; }

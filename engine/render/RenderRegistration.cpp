@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderService.h"
 #include "engine/runtime/RuntimeService.h"
 
@@ -17,6 +18,7 @@ void RegisterRender() {
     RegisterType<LineRenderer>("LineRenderer");
     RegisterType<Material>("Material");
     RegisterType<MeshRenderer>("MeshRenderer");
+    RegisterType<ParticleSystem>("ParticleSystem");
     RegisterService<RenderService>();
 }
 

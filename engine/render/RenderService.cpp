@@ -4,6 +4,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -89,6 +90,9 @@ const RenderFrame& RenderService::BuildFrame() {
         if (auto draw = renderer->MakeDraw(*this)) _frame.meshes.push_back(*draw);
     }
     for (const LineRenderer* line : _lines) _frame.lines.push_back(line->MakeStrip());
+    for (const ParticleSystem* system : _particleSystems) {
+        if (system->ParticleCount() > 0) _frame.particles.push_back(system->MakeBatch(*this));
+    }
     if (_overlay) _overlay(_frame);
     return _frame;
 }

@@ -20,6 +20,7 @@ class Camera;
 class Light;
 class LineRenderer;
 class MeshRenderer;
+class ParticleSystem;
 class RenderBackend;
 class Runtime;
 class Window;
@@ -72,6 +73,8 @@ public:
     void RemoveRenderer(MeshRenderer& renderer) { std::erase(_renderers, &renderer); }
     void AddLine(LineRenderer& line) { _lines.push_back(&line); }
     void RemoveLine(LineRenderer& line) { std::erase(_lines, &line); }
+    void AddParticles(ParticleSystem& system) { _particleSystems.push_back(&system); }
+    void RemoveParticles(ParticleSystem& system) { std::erase(_particleSystems, &system); }
     void AddLight(Light& light) { _lights.push_back(&light); }
     void RemoveLight(Light& light) { std::erase(_lights, &light); }
 
@@ -95,6 +98,7 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<MeshRenderer*> _renderers;
     std::vector<LineRenderer*> _lines;
+    std::vector<ParticleSystem*> _particleSystems;
     std::vector<Light*> _lights;
     // The headless picture: the renderer goes before its window.
     std::unique_ptr<Window> _offscreenWindow;

@@ -144,7 +144,7 @@ void Cat::InteractWithCat(Cat& other) {
 
 void Cat::InteractWithHamster(Hamster& hamster) {
     const bool chases = Draw() < _followHamsterProbability && _lastHamsterInteract.Get() != &hamster &&
-                        (!IsPuppy() || hamster.IsPuppy()) && hamster.PetState() == PetState::STAND && !hamster.IsInBall();
+                        (!IsPuppy() || hamster.IsPuppy()) && hamster.PetState() == PetState::STAND && !hamster.InsideBall();
     if (!chases) return;
     SetTreeBool("IsAggressive", !IsPuppy());
     SetTreeFloat("TargetDistance", _followHamsterTargetDistance);

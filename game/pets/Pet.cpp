@@ -16,6 +16,8 @@
 #include "game/pets/PetSettings.h"
 #include "game/pets/PoopsData.h"
 #include "game/pets/tricks/PetAction.h"
+#include "game/pets/presentation/ParticleController.h"
+#include "game/pets/presentation/PetAudioController.h"
 #include "game/progression/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
@@ -59,6 +61,9 @@ engine::Transform* Pet::SocketTransform() const {
     engine::GameObject* socket = _socketTransform.Get();
     return socket ? &socket->GetTransform() : nullptr;
 }
+game::ParticleController* Pet::ParticleController() const { return _particleController.Get(); }
+game::PetAudioController* Pet::PetAudioController() const { return _petAudioController.Get(); }
+
 void Pet::SetItemInMouth(Item* item) { _itemInMouth = engine::Ref<Item>(item); }
 
 std::vector<Pet*> Pet::InteractionChildren() const {
@@ -181,13 +186,20 @@ void Pet::SetPetState(game::PetState state) {
 
 // --- Needs and growth ---
 
-void Pet::UpdateEnergy(float value) { _energy = std::clamp(_energy + value, 0.0f, MAX_NEED); }
+void Pet::UpdateEnergy(float value) {
+    if (value > 0.0f) {
+        if (game::ParticleController* particles = ParticleController()) particles->OnEnergyIncreased(value);
+    }
+    _energy = std::clamp(_energy + value, 0.0f, MAX_NEED);
+}
 
 void Pet::UpdateHungry(float value) { _food = std::clamp(_food + value, 0.0f, MAX_NEED); }
 
-void Pet::IncreaseExperience(float value, bool) {
+void Pet::IncreaseExperience(float value, bool disableParticles) {
     if (!(value > 0.0f)) return;
     _experience += value;
+    game::ParticleController* particles = ParticleController();
+    if (!disableParticles && particles) particles->OnLoyaltyIncrease(value);
     const int newLevel = LevelFor(_experience);
     const bool growsUp = newLevel >= ADULT_LEVEL && _level < ADULT_LEVEL;
     if (growsUp) {
@@ -463,6 +475,8 @@ void Pet::Describe(engine::TypeBuilder<Pet>& t) {
         .Field("_petBehaviorSettings", &Pet::_petBehaviorSettings)
         .Field("_petInteraction", &Pet::_petInteraction)
         .Field("_socketTransform", &Pet::_socketTransform)
+        .Field("_particleController", &Pet::_particleController)
+        .Field("_petAudioController", &Pet::_petAudioController)
         .Field("_poopsData", &Pet::_poopsData)
         .Field("_coatMaterial", &Pet::_coatMaterial)
         .Field("_followAdultDuration", &Pet::_followAdultDuration)

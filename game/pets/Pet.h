@@ -17,6 +17,8 @@ class Item;
 class ItemData;
 class PetAction;
 class LeashItem;
+class ParticleController;
+class PetAudioController;
 class PetBehaviorSettings;
 class PetSettings;
 class PoopsData;
@@ -42,6 +44,8 @@ public:
     const game::PetSettings* PetSettings() const { return _petSettings; }
     const game::PetBehaviorSettings* PetBehaviorSettings() const { return _petBehaviorSettings; }
     float FollowAdultDuration() const { return _followAdultDuration; }
+    game::ParticleController* ParticleController() const;
+    game::PetAudioController* PetAudioController() const;
     std::vector<Pet*> InteractionChildren() const;
     float LoyaltyLevelPercent() const;
     float PantingSpeed() const { return _pantingSpeed; }
@@ -150,6 +154,8 @@ private:
     game::PetBehaviorSettings* _petBehaviorSettings = nullptr;
     engine::Ref<engine::GameObject> _petInteraction;
     engine::Ref<engine::GameObject> _socketTransform;
+    engine::Ref<game::ParticleController> _particleController;
+    engine::Ref<game::PetAudioController> _petAudioController;
     game::PoopsData* _poopsData = nullptr;
     // The coat renderers are the model's renderers that share this material.
     engine::Material* _coatMaterial = nullptr;

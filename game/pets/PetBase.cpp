@@ -8,7 +8,10 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "game/pets/presentation/HeadRotation.h"
+#include "game/world/Player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +103,19 @@ void PetBase::SetInsideWater(bool isInsideWater) {
     if (engine::BehaviorTree* tree = BehaviorTree()) tree->SetVariableValue("IsInsideWater", isInsideWater);
 }
 
+game::HeadRotation* PetBase::HeadRotation() const { return _headRotation.Get(); }
+
+void PetBase::ControlHeadRotation(bool isControl) {
+    game::HeadRotation* look = HeadRotation();
+    if (!look) return;
+    if (isControl) {
+        const Player* player = Player::Instance();
+        const engine::Camera* camera = player ? player->Camera() : nullptr;
+        if (camera) look->SetLookAtTarget(&camera->GetTransform());
+    }
+    look->SetControlHead(isControl);
+}
+
 void PetBase::UpdateMovementValues() {
     UpdateMovementSpeed();
     UpdateSpeedAndRotation();
@@ -152,6 +168,7 @@ void PetBase::Describe(engine::TypeBuilder<PetBase>& t) {
         .Field("_navMeshAgent", &PetBase::_navMeshAgent)
         .Field("_behaviorTree", &PetBase::_behaviorTree)
         .Field("_animator", &PetBase::_animator)
+        .Field("_headRotation", &PetBase::_headRotation)
         .Field("_runAnimationSpeedClamp", &PetBase::_runAnimationSpeedClamp)
         .Field("_adultScale", &PetBase::_adultScale)
         .Field("_puppyScale", &PetBase::_puppyScale)

@@ -18,6 +18,8 @@ class NavMeshAgent;
 
 namespace game {
 
+class HeadRotation;
+
 // The root of every pet-like animal: species, posture, food and energy, loyalty, scale and the
 // parts of the frame all animals share (measuring how fast it really moves and turns for the
 // animator, aligning to slopes, starting its tree). It does nothing of its own until its tree
@@ -71,7 +73,9 @@ public:
     // Collider (taps, other animals' triggers) and navigation agent on or off.
     void SetInteractable(bool colliderValue, bool navMeshValue);
     void SetInsideWater(bool isInsideWater);
-    void ControlHeadRotation(bool) {}
+    // Head look-at on (aimed at the player's camera) or off.
+    void ControlHeadRotation(bool isControl);
+    game::HeadRotation* HeadRotation() const;
     void UpdateMovementValues();
     // Measures this frame's speed and turn and hands them to the animator.
     void UpdateSpeedAndRotation();
@@ -114,6 +118,7 @@ private:
     engine::Ref<engine::NavMeshAgent> _navMeshAgent;
     engine::Ref<engine::BehaviorTree> _behaviorTree;
     engine::Ref<engine::Animator> _animator;
+    engine::Ref<game::HeadRotation> _headRotation;
     float _runAnimationSpeedClamp = 3.5f;
     float _adultScale = 1.0f;
     float _puppyScale = 0.6f;

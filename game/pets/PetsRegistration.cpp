@@ -1,8 +1,10 @@
 #include "game/pets/PetsRegistration.h"
 
+#include "engine/bt/RegisterVariableType.h"
 #include "engine/content/TypeBuilder.h"
 #include "game/pets/Cat.h"
 #include "game/pets/Dog.h"
+#include "game/pets/FlyMovement.h"
 #include "game/pets/Hamster.h"
 #include "game/pets/LevelConfig.h"
 #include "game/pets/Parrot.h"
@@ -30,6 +32,8 @@ void RegisterPets() {
     engine::RegisterType<Cat>("Cat");
     engine::RegisterType<Hamster>("Hamster");
     engine::RegisterType<Parrot>("Parrot");
+    engine::RegisterType<FlyMovement>("FlyMovement");
+    engine::RegisterVariableType<engine::Ref<FlyMovement>>("SharedFlyMovement");
     engine::RegisterType<PetController>("PetController");
     engine::RegisterType<PetInteraction>("PetInteraction");
 }

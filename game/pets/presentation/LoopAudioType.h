@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The looped voice sounds of an animal.
+enum class LoopAudioType { SLEEP = 0 };
+
+}  // namespace game

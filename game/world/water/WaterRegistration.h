@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Swimming and the beach dogs' water trigger.
+void RegisterWaterMovement();
+
+}  // namespace game
