@@ -2,12 +2,13 @@
 
 #include "engine/content/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
+#include "game/pets/Hamster.h"
 #include "game/pets/Pet.h"
 
 namespace game {
 
 class FlyMovement;
-class Hamster;
+
 class Poop;
 
 // An owned parrot: it flies (FlyMovement), may pick up a hamster it meets on the ground and carry
