@@ -4,6 +4,7 @@
 #include "game/core/CoreRegistration.h"
 #include "game/core/dev/DevRegistration.h"
 #include "game/minigame/MinigameRegistration.h"
+#include "game/npc/NpcRegistration.h"
 #include "game/pets/PetsRegistration.h"
 #include "game/pets/behaviour/BehaviourRegistration.h"
 #include "game/progression/ProgressionRegistration.h"
@@ -31,6 +32,7 @@ void RegisterEverySubsystem() {
     game::RegisterPlacement();
     game::RegisterPets();
     game::RegisterBehaviour();
+    game::RegisterNpc();
     game::RegisterUi();
     game::RegisterDevTools();
     game::RegisterMinigame();

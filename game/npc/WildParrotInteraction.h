@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/content/TypeBuilderFwd.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace game {
+
+class WildParrot;
+
+// The wild parrot's trigger volume: the player, then residents, then residents' dogs.
+class WildParrotInteraction : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    static void Describe(engine::TypeBuilder<WildParrotInteraction>& t);
+
+private:
+    engine::Ref<WildParrot> _pet;
+};
+
+}  // namespace game
