@@ -39,7 +39,7 @@ void StrayPet::InitBehaviourTreeValues() {
     if (!tree) return;
     tree->SetVariableValue("StrayPet", this);
     if (Player* player = Player::Instance()) tree->SetVariableValue("Player", &player->GetTransform());
-    tree->SetVariableValue("Speed", MovementSpeed());
+    tree->SetVariableValue("Speed", _speed);
 }
 
 void StrayPet::Tick() {
