@@ -11,6 +11,7 @@
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServicesRegistration.h"
 #include "game/ui/UiRegistration.h"
+#include "game/ui/shelter/ShelterRegistration.h"
 #include "game/world/WorldRegistration.h"
 #include "game/world/doors/DoorsRegistration.h"
 #include "game/world/items/ItemsRegistration.h"
@@ -34,6 +35,7 @@ void RegisterEverySubsystem() {
     game::RegisterBehaviour();
     game::RegisterNpc();
     game::RegisterUi();
+    game::RegisterShelter();
     game::RegisterDevTools();
     game::RegisterMinigame();
 }
