@@ -91,11 +91,12 @@ void StrayPet::OnDisable() {
 
 // --- Lure ---
 
-bool StrayPet::HoldsFood(const Player& player) const {
-    const Item* item = player.HandItem();
+bool StrayPet::IsFood(const Item* item) const {
     if (!item || !item->ItemData()) return false;
     return item->ItemData() == _treatItemData || item->ItemData() == _boneItemData;
 }
+
+bool StrayPet::HoldsFood(const Player& player) const { return IsFood(player.HandItem()); }
 
 bool StrayPet::HasMoved(const Player& player) const {
     const engine::Vector3 moved = player.GetTransform().Position() - _lastPlayerPosition;
@@ -104,7 +105,8 @@ bool StrayPet::HasMoved(const Player& player) const {
 
 void StrayPet::PlayerTookInHand(Item* item) {
     Player* player = Player::Instance();
-    if (!player || !item || item->PetType() != PetType::DOG || !HoldsFood(*player)) return;
+    // The channel is raised as the item goes into the hand: the item itself says what is held.
+    if (!player || !item || item->PetType() != PetType::DOG || !IsFood(item)) return;
     const float distance = engine::Vector3::Distance(player->GetTransform().Position(), GetTransform().Position());
     if (distance < _playerInteractionDistance) StartLure(*player);
 }
@@ -118,7 +120,8 @@ void StrayPet::StartLure(Player& player) {
 }
 
 void StrayPet::EndLure(Player& player) {
-    SetLeashedVariable(false);
+    // A leash taken out of the lure's hand holds it now: its tree must keep following.
+    if (!IsLeashed()) SetLeashedVariable(false);
     SetSniffing(false);
     _isInteractingWithPlayer = false;
     player.StopInteractionWithObject();

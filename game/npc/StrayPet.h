@@ -61,6 +61,7 @@ protected:
     void OnSlope() override {}
 
 private:
+    bool IsFood(const Item* item) const;
     bool HoldsFood(const Player& player) const;
     bool HasMoved(const Player& player) const;
     void StartLure(Player& player);
