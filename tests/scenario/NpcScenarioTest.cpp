@@ -14,6 +14,7 @@
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
 #include "game/ui/shelter/PetShelterMenu.h"
+#include "game/ui/shelter/ShelterPetPageUI.h"
 #include "game/world/NpcController.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerNavigation.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,12 +69,15 @@ protected:
     game::StrayPet& Stray(const std::string& path) { return *Find(path)->GetComponent<game::StrayPet>(); }
     bool Active(const std::string& path) { return Find(path)->ActiveInHierarchy(); }
 
+    void Press(engine::GameObject& control) {
+        std::string refusal;
+        ASSERT_TRUE(Runtime().Service<engine::ui::UiService>()->Click(control, refusal)) << control.Path() << " " << refusal;
+        Frames(2);
+    }
     void Press(const std::string& path) {
         engine::GameObject* object = Find(path);
         ASSERT_NE(object, nullptr) << path;
-        std::string refusal;
-        ASSERT_TRUE(Runtime().Service<engine::ui::UiService>()->Click(*object, refusal)) << path << " " << refusal;
-        Frames(2);
+        Press(*object);
     }
     // Puts the player there, as an arrival does.
     void PlaceAt(Vector3 position) {
@@ -194,31 +199,50 @@ TEST_F(NpcScenario, ResidentsWalkTheirRoutesAndGreetTheTappingPlayer) {
 
 TEST_F(NpcScenario, APetGivenAwayInTheShelterIsGoneBackInTheWorldAndAfterARestart) {
     Run({"clock 2030-05-01T10:00:00", "frames 5", "press HUD/PrivacyPopup/AcceptButton", "seconds 2", "complete-tutorial",
-         "adopt 0 templates/pets/dog_beagle.json Rex", "adopt 1 templates/pets/cat.json Misty", "seconds 1"});
+         "adopt 0 templates/pets/dog_beagle.json Rex", "adopt 1 templates/pets/cat.json Bella", "seconds 1"});
     Hub().LoadShelter();
     Seconds(2);
+    // The records as [Rex, empty, Bella]; the screen builds its pages again when shown.
+    std::vector<game::PetSave>& records = Hub().PetController()->SavedPets();
+    const game::PetSave bella = records[1];
+    records = {records[0], game::PetSave{}, bella};
+    Find("ShelterScreen")->SetActive(false);
+    Find("ShelterScreen")->SetActive(true);
+    Frames(2);
     auto& menu = *Find("ShelterScreen")->GetComponent<game::PetShelterMenu>();
     ASSERT_EQ(menu.CurrentPages().size(), 2u);
+    ASSERT_EQ(menu.CurrentPages().count(0) + menu.CurrentPages().count(2), 2u) << "the pages keep their slots";
+    // Both pages carry the same names: Bella's button is reached through her page.
+    const auto giveAway = [&menu]() -> engine::GameObject& {
+        return menu.CurrentPages().at(2).Get()->Owner().GetTransform().Find("GiveAwayButton")->Owner();
+    };
 
-    Press("ShelterScreen/Pages/ShelterPetPage/GiveAwayButton");  // Rex's page comes first
-    ASSERT_TRUE(Active("ShelterScreen/PetDeletePopup"));
+    Press(giveAway());
+    Press("ShelterScreen/PetDeletePopup/Window/CancelButton");
+    Seconds(0.5f);
+    EXPECT_FALSE(Active("ShelterScreen/PetDeletePopup"));
+    EXPECT_EQ(menu.CurrentPages().size(), 2u);
+    EXPECT_EQ(records[2].PetName, "Bella") << "cancelled: nothing changes";
+
+    Press(giveAway());
     Press("ShelterScreen/PetDeletePopup/Window/ConfirmButton");
     EXPECT_EQ(menu.CurrentPages().size(), 1u);
-    EXPECT_EQ(menu.CurrentPages().count(1), 1u) << "Misty keeps her slot";
-    EXPECT_TRUE(Hub().PetController()->SavedPets()[0].IsEmpty());
+    EXPECT_TRUE(records[2].IsEmpty());
+    EXPECT_TRUE(records[1].IsEmpty());
 
     Press("ShelterScreen/CloseButton");
     Seconds(2);
-    ASSERT_TRUE(InWorld());
+    ASSERT_TRUE(InWorld()) << "the shelter is no dead end";
     game::PetController& pets = *Hub().PetController();
-    EXPECT_EQ(pets.PetAt(0), nullptr);
-    ASSERT_NE(pets.PetAt(1), nullptr);
-    EXPECT_EQ(pets.PetAt(1)->PetName(), "Misty");
+    ASSERT_NE(pets.PetAt(0), nullptr);
+    EXPECT_EQ(pets.PetAt(0)->PetName(), "Rex");
+    EXPECT_EQ(pets.PetAt(1), nullptr);
+    EXPECT_EQ(pets.PetAt(2), nullptr);
 
     Hub().SaveBeforeQuit();
     StartAt("2030-05-01T10:02:00", false);
-    EXPECT_EQ(Hub().PetController()->PetAt(0), nullptr);
-    ASSERT_NE(Hub().PetController()->PetAt(1), nullptr);
+    ASSERT_NE(Hub().PetController()->PetAt(0), nullptr);
+    EXPECT_EQ(Hub().PetController()->PetAt(2), nullptr);
 }
 
 // Pictures of the neighbourhood's people and animals and of the shelter, to look at.
