@@ -16,6 +16,7 @@
 #include "game/world/doors/DoorsRegistration.h"
 #include "game/world/items/ItemsRegistration.h"
 #include "game/world/placement/PlacementRegistration.h"
+#include "game/world/scenery/SceneryRegistration.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ void RegisterEverySubsystem() {
     game::RegisterDoors();
     game::RegisterItems();
     game::RegisterPlacement();
+    game::RegisterScenery();
     game::RegisterPets();
     game::RegisterBehaviour();
     game::RegisterNpc();
