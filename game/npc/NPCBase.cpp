@@ -22,17 +22,10 @@ engine::BehaviorTree* NPCBase::BehaviorTree() const { return _behaviorTree.Get()
 
 void NPCBase::Start() {
     _walkingSpeed.Reset(GetTransform().Position());
-    engine::BehaviorTree* tree = BehaviorTree();
-    if (tree && _treeStartListener == 0) {
-        _treeStartListener = tree->AddStartListener([this](engine::BehaviorTree&) { OnBehaviorStart(); });
-    }
+    _treeStart.Listen(BehaviorTree(), [this](engine::BehaviorTree&) { OnBehaviorStart(); });
 }
 
-void NPCBase::OnDestroy() {
-    engine::BehaviorTree* tree = BehaviorTree();
-    if (tree && _treeStartListener != 0) tree->RemoveStartListener(_treeStartListener);
-    _treeStartListener = 0;
-}
+void NPCBase::OnDestroy() { _treeStart.Stop(); }
 
 void NPCBase::OnBehaviorStart() {
     engine::BehaviorTree* tree = BehaviorTree();

@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilderFwd.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/npc/TreeStartHook.h"
 #include "game/npc/WalkingSpeed.h"
 #include "game/world/IInteractable.h"
 #include "game/world/NpcType.h"
@@ -51,7 +52,7 @@ private:
     engine::Ref<engine::BehaviorTree> _behaviorTree;
     WalkingSpeed _walkingSpeed;
     float _actualSpeed = 0.0f;
-    int _treeStartListener = 0;
+    TreeStartHook _treeStart;
 };
 
 }  // namespace game

@@ -31,17 +31,10 @@ void PoodleFamilyNPC::SetActingTogether(bool isActingTogether) {
 }
 
 void PoodleFamilyNPC::Start() {
-    engine::BehaviorTree* tree = _behaviorTree.Get();
-    if (tree && _treeStartListener == 0) {
-        _treeStartListener = tree->AddStartListener([this](engine::BehaviorTree& started) { OnBehaviorStart(started); });
-    }
+    _treeStart.Listen(_behaviorTree.Get(), [this](engine::BehaviorTree& started) { OnBehaviorStart(started); });
 }
 
-void PoodleFamilyNPC::OnDestroy() {
-    engine::BehaviorTree* tree = _behaviorTree.Get();
-    if (tree && _treeStartListener != 0) tree->RemoveStartListener(_treeStartListener);
-    _treeStartListener = 0;
-}
+void PoodleFamilyNPC::OnDestroy() { _treeStart.Stop(); }
 
 void PoodleFamilyNPC::OnBehaviorStart(engine::BehaviorTree& tree) {
     const engine::Ref<PoodleFamilyNPC> self(this);

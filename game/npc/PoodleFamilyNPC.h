@@ -5,6 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "game/npc/TreeStartHook.h"
 
 #include <vector>
 
@@ -44,7 +45,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _randomWaypoints;
     std::vector<engine::Ref<engine::GameObject>> _homeWaypoints;
     engine::TreeCallback _onFamilyActingTogether;
-    int _treeStartListener = 0;
+    TreeStartHook _treeStart;
 };
 
 }  // namespace game

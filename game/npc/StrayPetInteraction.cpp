@@ -9,22 +9,20 @@
 namespace game {
 
 void StrayPetInteraction::OnTriggerEnter(engine::Collider& other) {
-    StrayPet* pet = _pet.Get();
-    if (!pet) return;
-    if (Player* player = other.Owner().GetComponentInParent<Player>()) {
-        pet->OnPlayerEntered(*player);
-    } else if (NPCBase* resident = other.Owner().GetComponentInParent<NPCBase>()) {
-        pet->OnResidentEntered(*resident);
-    }
+    Route(other, &StrayPet::OnPlayerEntered, &StrayPet::OnResidentEntered);
 }
 
 void StrayPetInteraction::OnTriggerExit(engine::Collider& other) {
+    Route(other, &StrayPet::OnPlayerExited, &StrayPet::OnResidentExited);
+}
+
+void StrayPetInteraction::Route(engine::Collider& other, PlayerStep onPlayer, ResidentStep onResident) const {
     StrayPet* pet = _pet.Get();
     if (!pet) return;
     if (Player* player = other.Owner().GetComponentInParent<Player>()) {
-        pet->OnPlayerExited(*player);
+        (pet->*onPlayer)(*player);
     } else if (NPCBase* resident = other.Owner().GetComponentInParent<NPCBase>()) {
-        pet->OnResidentExited(*resident);
+        (pet->*onResident)(*resident);
     }
 }
 

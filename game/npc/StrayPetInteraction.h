@@ -6,6 +6,8 @@
 
 namespace game {
 
+class NPCBase;
+class Player;
 class StrayPet;
 
 // The stray's trigger volume: tells it who came near and who left. The player is tested first,
@@ -18,6 +20,10 @@ public:
     static void Describe(engine::TypeBuilder<StrayPetInteraction>& t);
 
 private:
+    using PlayerStep = void (StrayPet::*)(Player&);
+    using ResidentStep = void (StrayPet::*)(NPCBase&);
+    void Route(engine::Collider& other, PlayerStep onPlayer, ResidentStep onResident) const;
+
     engine::Ref<StrayPet> _pet;
 };
 

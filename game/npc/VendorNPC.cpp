@@ -28,17 +28,10 @@ bool IsVendorRewardStep() {
 
 void VendorNPC::Start() {
     _walkingSpeed.Reset(GetTransform().Position());
-    engine::BehaviorTree* tree = _behaviorTree.Get();
-    if (tree && _treeStartListener == 0) {
-        _treeStartListener = tree->AddStartListener([this](engine::BehaviorTree& started) { OnBehaviorStart(started); });
-    }
+    _treeStart.Listen(_behaviorTree.Get(), [this](engine::BehaviorTree& started) { OnBehaviorStart(started); });
 }
 
-void VendorNPC::OnDestroy() {
-    engine::BehaviorTree* tree = _behaviorTree.Get();
-    if (tree && _treeStartListener != 0) tree->RemoveStartListener(_treeStartListener);
-    _treeStartListener = 0;
-}
+void VendorNPC::OnDestroy() { _treeStart.Stop(); }
 
 void VendorNPC::OnBehaviorStart(engine::BehaviorTree& tree) {
     tree.SetVariableValue("CounterWaypoint", _counterWaypooint);

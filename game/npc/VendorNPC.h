@@ -5,6 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "game/npc/TreeStartHook.h"
 #include "game/npc/WalkingSpeed.h"
 #include "game/world/IInteractable.h"
 
@@ -56,7 +57,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _counterWaypooint;
     WalkingSpeed _walkingSpeed;
     float _actualSpeed = 0.0f;
-    int _treeStartListener = 0;
+    TreeStartHook _treeStart;
 };
 
 }  // namespace game

@@ -10,28 +10,24 @@
 namespace game {
 
 void WildParrotInteraction::OnTriggerEnter(engine::Collider& other) {
-    WildParrot* parrot = _pet.Get();
-    if (!parrot) return;
-    engine::GameObject& entering = other.Owner();
-    if (Player* player = entering.GetComponentInParent<Player>()) {
-        parrot->OnPlayerEntered(*player);
-    } else if (NPCBase* resident = entering.GetComponentInParent<NPCBase>()) {
-        parrot->OnResidentEntered(*resident);
-    } else if (DogNPC* dog = entering.GetComponentInParent<DogNPC>()) {
-        parrot->OnDogEntered(*dog);
-    }
+    Route(other, &WildParrot::OnPlayerEntered, &WildParrot::OnResidentEntered, &WildParrot::OnDogEntered);
 }
 
 void WildParrotInteraction::OnTriggerExit(engine::Collider& other) {
+    Route(other, &WildParrot::OnPlayerExited, &WildParrot::OnResidentExited, &WildParrot::OnDogExited);
+}
+
+void WildParrotInteraction::Route(engine::Collider& other, PlayerStep onPlayer, ResidentStep onResident,
+                                  DogStep onDog) const {
     WildParrot* parrot = _pet.Get();
     if (!parrot) return;
-    engine::GameObject& leaving = other.Owner();
-    if (Player* player = leaving.GetComponentInParent<Player>()) {
-        parrot->OnPlayerExited(*player);
-    } else if (NPCBase* resident = leaving.GetComponentInParent<NPCBase>()) {
-        parrot->OnResidentExited(*resident);
-    } else if (DogNPC* dog = leaving.GetComponentInParent<DogNPC>()) {
-        parrot->OnDogExited(*dog);
+    engine::GameObject& touching = other.Owner();
+    if (Player* player = touching.GetComponentInParent<Player>()) {
+        (parrot->*onPlayer)(*player);
+    } else if (NPCBase* resident = touching.GetComponentInParent<NPCBase>()) {
+        (parrot->*onResident)(*resident);
+    } else if (DogNPC* dog = touching.GetComponentInParent<DogNPC>()) {
+        (parrot->*onDog)(*dog);
     }
 }
 

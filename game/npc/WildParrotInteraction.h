@@ -6,6 +6,9 @@
 
 namespace game {
 
+class DogNPC;
+class NPCBase;
+class Player;
 class WildParrot;
 
 // The wild parrot's trigger volume: the player, then residents, then residents' dogs.
@@ -17,6 +20,11 @@ public:
     static void Describe(engine::TypeBuilder<WildParrotInteraction>& t);
 
 private:
+    using PlayerStep = void (WildParrot::*)(Player&);
+    using ResidentStep = void (WildParrot::*)(NPCBase&);
+    using DogStep = void (WildParrot::*)(DogNPC&);
+    void Route(engine::Collider& other, PlayerStep onPlayer, ResidentStep onResident, DogStep onDog) const;
+
     engine::Ref<WildParrot> _pet;
 };
 
