@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -243,6 +244,35 @@ TEST_F(NpcScenario, APetGivenAwayInTheShelterIsGoneBackInTheWorldAndAfterARestar
     StartAt("2030-05-01T10:02:00", false);
     ASSERT_NE(Hub().PetController()->PetAt(0), nullptr);
     EXPECT_EQ(Hub().PetController()->PetAt(2), nullptr);
+}
+
+TEST_F(NpcScenario, ShopPetsKeepToTheirPensAndTheVendorToTheCounter) {
+    StartAt("2030-05-01T10:00:00", true);
+    Hub().LoadShopScene({0, 0, -6.6f}, true);
+    Seconds(2);
+    ASSERT_NE(Hub().ShopSceneManager(), nullptr);
+    const struct {
+        const char* path;
+        Vector3 center;
+        Vector3 halfSize;
+    } keepers[] = {
+        {"ShopPug", {-4, 0, -2.5f}, {1.3f, 0, 0.9f}},
+        {"ShopKitten", {4, 0, -2.5f}, {1.3f, 0, 0.9f}},
+        {"Vendor", {0, 0, 6.3f}, {2.6f, 0, 0.5f}},
+    };
+    Vector3 vendorStart = Find("Vendor")->GetTransform().Position();
+    float vendorWalked = 0.0f;
+    for (int second = 0; second < 20; ++second) {
+        Seconds(1);
+        for (const auto& keeper : keepers) {
+            const Vector3 at = Find(keeper.path)->GetTransform().Position() - keeper.center;
+            // The agent's radius may take it a little past the drawn box.
+            EXPECT_LE(std::fabs(at.x), keeper.halfSize.x + 0.4f) << keeper.path << " after " << second << " s";
+            EXPECT_LE(std::fabs(at.z), keeper.halfSize.z + 0.4f) << keeper.path << " after " << second << " s";
+        }
+        vendorWalked = std::max(vendorWalked, Flat(Find("Vendor")->GetTransform().Position(), vendorStart));
+    }
+    EXPECT_GT(vendorWalked, 1.0f) << "the vendor walks along the counter";
 }
 
 // Pictures of the neighbourhood's people and animals and of the shelter, to look at.
