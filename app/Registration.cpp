@@ -4,6 +4,7 @@
 #include "game/core/CoreRegistration.h"
 #include "game/core/dev/DevRegistration.h"
 #include "game/minigame/MinigameRegistration.h"
+#include "game/npc/NpcRegistration.h"
 #include "game/pets/PetsRegistration.h"
 #include "game/pets/behaviour/BehaviourRegistration.h"
 #include "game/pets/presentation/PresentationRegistration.h"
@@ -12,12 +13,14 @@
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServicesRegistration.h"
 #include "game/ui/UiRegistration.h"
+#include "game/ui/shelter/ShelterRegistration.h"
 #include "game/world/WorldRegistration.h"
 #include "game/world/doors/DoorsRegistration.h"
 #include "game/world/items/ItemsRegistration.h"
 #include "game/world/items/hamster/HamsterSetRegistration.h"
 #include "game/world/placement/PlacementRegistration.h"
 #include "game/world/water/WaterRegistration.h"
+#include "game/world/scenery/SceneryRegistration.h"
 
 namespace app {
 
@@ -36,10 +39,13 @@ void RegisterEverySubsystem() {
     game::RegisterWaterMovement();
     game::RegisterPlacement();
     game::RegisterTricks();
+    game::RegisterScenery();
     game::RegisterPets();
     game::RegisterPresentation();
     game::RegisterBehaviour();
+    game::RegisterNpc();
     game::RegisterUi();
+    game::RegisterShelter();
     game::RegisterDevTools();
     game::RegisterMinigame();
 }

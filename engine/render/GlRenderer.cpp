@@ -121,6 +121,7 @@ void GlRenderer::Impl::DrawMesh(const MeshDraw& draw) {
     glUniformMatrix3fv(meshProgram.Uniform("uNormalMatrix"), 1, GL_FALSE, normalMatrix);
     glUniform4f(meshProgram.Uniform("uBaseColor"), material.baseColor.r, material.baseColor.g, material.baseColor.b,
                 material.baseColor.a);
+    glUniform2f(meshProgram.Uniform("uBaseMapOffset"), material.baseMapOffset.x, material.baseMapOffset.y);
     glUniform3f(meshProgram.Uniform("uEmission"), material.emissionColor.r, material.emissionColor.g,
                 material.emissionColor.b);
     glBindTexture(GL_TEXTURE_2D, textureCache.Get(material.baseMap));

@@ -51,6 +51,11 @@ bool MeshRenderer::SetTexture(std::string_view property, const std::string& pict
     return OwnMaterial().SetTexture(property, texture);
 }
 
+bool MeshRenderer::SetTextureOffset(std::string_view property, Vector2 offset) {
+    if (property != RenderMaterial::BASE_MAP) return false;
+    return OwnMaterial().SetTextureOffset(property, offset);
+}
+
 std::optional<MeshDraw> MeshRenderer::MakeDraw(RenderService& service) {
     if (!_meshResolved) {
         _meshId = service.Mesh(_mesh);

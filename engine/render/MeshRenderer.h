@@ -29,6 +29,8 @@ public:
     bool SetColor(std::string_view property, Color value);
     // Sets "_BaseMap" to a picture under content/; false for another name or a picture that cannot be read.
     bool SetTexture(std::string_view property, const std::string& picture);
+    // Shifts "_BaseMap" by offset (in texture widths); false for another name.
+    bool SetTextureOffset(std::string_view property, Vector2 offset);
     // Drops the renderer's own copy: the shared material shows again.
     void ResetMaterial() { _ownMaterial.reset(); }
     bool HasOwnMaterial() const { return _ownMaterial.has_value(); }

@@ -9,6 +9,12 @@ bool RenderMaterial::SetColor(std::string_view name, Color value) {
     return true;
 }
 
+bool RenderMaterial::SetTextureOffset(std::string_view name, Vector2 offset) {
+    if (name != BASE_MAP) return false;
+    baseMapOffset = offset;
+    return true;
+}
+
 bool RenderMaterial::SetTexture(std::string_view name, TextureId value) {
     if (name != BASE_MAP) return false;
     baseMap = value;

@@ -31,11 +31,14 @@ struct RenderMaterial {
     Color baseColor = Color::White();    // multiplies the base map; alpha below 1 draws blended
     TextureId baseMap;                   // white by default
     Color emissionColor = Color::Black();  // added unlit
+    Vector2 baseMapOffset;               // added to the mesh's texture coordinates
 
     // Sets a colour property by name; false for a name the material does not have.
     bool SetColor(std::string_view name, Color value);
     // Sets a texture property by name; false for a name the material does not have.
     bool SetTexture(std::string_view name, TextureId value);
+    // Sets a texture property's offset by name; false for a name the material does not have.
+    bool SetTextureOffset(std::string_view name, Vector2 offset);
 };
 
 struct MeshDraw {

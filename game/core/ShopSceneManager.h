@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/world/NavigationPlace.h"
 
 namespace engine {
 template <class C>
@@ -18,6 +19,9 @@ class ShopSceneManager : public engine::Component {
 public:
     // The shop's exit door; null when the scene has none.
     ShopDoor* ExitDoor() const;
+    // The guidance arrow's targets in the shop: the vendor and the way out.
+    const NavigationPlace& VendorPlace() const { return _vendorPlace; }
+    const NavigationPlace& ShopExit() const { return _shopExit; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -25,6 +29,8 @@ public:
     static void Describe(engine::TypeBuilder<ShopSceneManager>& t);
 
 private:
+    NavigationPlace _vendorPlace;
+    NavigationPlace _shopExit;
     engine::Ref<ShopDoor> _exitDoor;
 };
 

@@ -51,6 +51,7 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_itemsContainer", &WorldSceneManager::_itemsContainer)
         .Field("_petsContainer", &WorldSceneManager::_petsContainer)
         .Field("_strayPetsContainer", &WorldSceneManager::_strayPetsContainer)
+        .Field("_petShelterPlace", &WorldSceneManager::_petShelterPlace)
         .Field("_playerHouse", &WorldSceneManager::_playerHouse)
         .Field("_playerSpawnPoint", &WorldSceneManager::_playerSpawnPoint)
         .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave)

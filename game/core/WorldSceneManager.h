@@ -31,6 +31,8 @@ public:
     engine::Transform* PetsContainer() const { return TransformOf(_petsContainer); }
     engine::Transform* StrayPetsContainer() const { return TransformOf(_strayPetsContainer); }
     game::PlayerHouse* PlayerHouse() const;
+    // The guidance arrow's target while a stray is led to the shelter.
+    const NavigationPlace& PetShelterPlace() const { return _petShelterPlace; }
     // Where the player can arrive near `position`: the point itself when it is on the navigation
     // mesh, else the nearest mesh point within SNAP_DISTANCE, else the house's spawn point (a
     // saved position may lie off the mesh or out of the world). Without a spawn point, `position`.
@@ -53,6 +55,7 @@ private:
     engine::Ref<engine::GameObject> _itemsContainer;
     engine::Ref<engine::GameObject> _petsContainer;
     engine::Ref<engine::GameObject> _strayPetsContainer;
+    NavigationPlace _petShelterPlace;
     engine::Ref<game::PlayerHouse> _playerHouse;
     engine::Ref<engine::GameObject> _playerSpawnPoint;
     std::vector<ItemDataSave> _houseFurnitureInitialSave;

@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "game/progression/DailyRewardCalendarState.h"
+#include "game/world/NpcType.h"
 
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
     // Once per run, after the first world records were read.
     void Init() { _isInitialised = true; }
     bool IsInitialised() const { return _isInitialised; }
+    void OnNpcGreeting(NpcType) {}
+    void OnStrayDogCaptured() {}
     // The calendar as the quest record left it; nothing while there is no quest state yet.
     std::optional<DailyRewardCalendarState> DailyRewardCalendar() const { return std::nullopt; }
     void OnPetAction(const PetAction&) {}

@@ -13,6 +13,7 @@ public:
     void OnWorldSceneLoaded() {}
     // After an arrival in the shop scene (and the pet-collection room closing over it).
     void OnShopSceneLoaded() {}
+    bool IsVendorRewardAction() const { return false; }
 
     // The player placed a food bowl.
     void OnFoodBowlPlaced() {}

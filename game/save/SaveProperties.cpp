@@ -36,6 +36,10 @@ void WriteValue(platform::SaveWriter& writer, std::string_view name, const std::
     writer.WriteTextArray(name, values);
 }
 
+void WriteValue(platform::SaveWriter& writer, std::string_view name, const std::vector<platform::DateTime>& values) {
+    writer.WriteDateTimeArray(name, values);
+}
+
 bool ReadValue(platform::SaveReader& reader, std::int32_t& value) { return reader.ReadInt(value); }
 
 bool ReadValue(platform::SaveReader& reader, float& value) { return reader.ReadFloat(value); }
@@ -70,6 +74,10 @@ bool ReadValue(platform::SaveReader& reader, std::vector<bool>& values) { return
 
 bool ReadValue(platform::SaveReader& reader, std::vector<std::string>& values) {
     return reader.ReadTextArray(values);
+}
+
+bool ReadValue(platform::SaveReader& reader, std::vector<platform::DateTime>& values) {
+    return reader.ReadDateTimeArray(values);
 }
 
 void AtLeastZero(platform::SaveReader& reader, std::int32_t& value) {

@@ -72,6 +72,7 @@ void WriteValue(platform::SaveWriter& writer, std::string_view name, engine::Vec
 void WriteValue(platform::SaveWriter& writer, std::string_view name, engine::Quaternion value);
 void WriteValue(platform::SaveWriter& writer, std::string_view name, const std::vector<bool>& values);
 void WriteValue(platform::SaveWriter& writer, std::string_view name, const std::vector<std::string>& values);
+void WriteValue(platform::SaveWriter& writer, std::string_view name, const std::vector<platform::DateTime>& values);
 
 bool ReadValue(platform::SaveReader& reader, std::int32_t& value);
 bool ReadValue(platform::SaveReader& reader, float& value);
@@ -83,6 +84,7 @@ bool ReadValue(platform::SaveReader& reader, engine::Vector3& value);
 bool ReadValue(platform::SaveReader& reader, engine::Quaternion& value);
 bool ReadValue(platform::SaveReader& reader, std::vector<bool>& values);
 bool ReadValue(platform::SaveReader& reader, std::vector<std::string>& values);
+bool ReadValue(platform::SaveReader& reader, std::vector<platform::DateTime>& values);
 
 // Enumerations go as their numbers, stored unchanged (no range check).
 template <class E>

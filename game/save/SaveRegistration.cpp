@@ -7,6 +7,7 @@
 #include "game/save/SavType_InventoryController.h"
 #include "game/save/SavType_ItemController.h"
 #include "game/save/SavType_ItemDataSave.h"
+#include "game/save/SavType_NpcController.h"
 #include "game/save/SavType_PetController.h"
 #include "game/save/SavType_PetSave.h"
 #include "game/save/SavType_Player.h"
@@ -25,6 +26,7 @@ void RegisterSave() {
     platform::SaveSerializerRegistry::Register(SavType_InventoryController::Instance);
     platform::SaveSerializerRegistry::Register(SavType_ItemController::Instance);
     platform::SaveSerializerRegistry::Register(SavType_ItemDataSave::Instance);
+    platform::SaveSerializerRegistry::Register(SavType_NpcController::Instance);
     platform::SaveSerializerRegistry::Register(SavType_PetController::Instance);
     platform::SaveSerializerRegistry::Register(SavType_PetSave::Instance);
     platform::SaveSerializerRegistry::Register(SavType_Player::Instance);

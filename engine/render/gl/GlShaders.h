@@ -11,11 +11,12 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform vec2 uBaseMapOffset;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
     vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
+    vUv = aUv + uBaseMapOffset;
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
 )";

@@ -2,11 +2,14 @@
 
 #include "engine/object/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/LoadingManager.h"
+#include "game/npc/StrayPet.h"
+#include "game/progression/QuestManager.h"
 #include "game/ui/UIController.h"
+#include "game/world/NpcController.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerNavigation.h"
 #include "game/world/doors/LeashItem.h"
-#include "game/world/doors/StrayPet.h"
 
 namespace game {
 namespace {
@@ -16,6 +19,16 @@ StrayPet* LeashedStrayInHand() {
     const Player* player = Player::Instance();
     const auto* leash = player ? dynamic_cast<const LeashItem*>(player->HandItem()) : nullptr;
     return leash ? leash->GetStrayPet() : nullptr;
+}
+
+// The reward is paid and saved with the capture: a game closed while the popup is still up
+// keeps it, and the popup's Collect only closes the popup.
+void PayReward(int reward) {
+    Player* player = Player::Instance();
+    if (!player) return;
+    player->UpdatePrimaryCurrency(reward);
+    const GameManager* hub = GameManager::Instance();
+    if (LoadingManager* saves = hub ? hub->LoadingManager() : nullptr) saves->SavePlayer();
 }
 
 }  // namespace
@@ -34,6 +47,10 @@ void AnimalShelterNPC::CaptureStrayPet(StrayPet& strayPet) {
     strayPet.Owner().SetActive(false);
     const Player* player = Player::Instance();
     if (PlayerNavigation* navigation = player ? player->PlayerNavigation() : nullptr) navigation->HideNavigation();
+    PayReward(strayPet.CaptureReward());
+    const GameManager* hub = GameManager::Instance();
+    if (NpcController* npcs = hub ? hub->NpcController() : nullptr) npcs->AddSpawnTime();
+    if (QuestManager* quests = hub ? hub->QuestManager() : nullptr) quests->OnStrayDogCaptured();
     if (UIController* ui = UIController::Instance()) ui->ShowShelterReward(strayPet.CaptureReward());
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/doors/DoorsRegistration.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "game/npc/StrayPet.h"  // LeashItem describes a field of it
 #include "game/world/doors/AgilityTrackDoor.h"
 #include "game/world/doors/AnimalShelterNPC.h"
 #include "game/world/doors/DoorCheckpoint.h"
@@ -9,7 +10,6 @@
 #include "game/world/doors/ShopItem.h"
 #include "game/world/doors/ShopItemsList.h"
 #include "game/world/doors/ShopUIController.h"
-#include "game/world/doors/StrayPet.h"
 #include "game/world/items/ItemData.h"  // ShopItem describes a field of it
 
 namespace game {
@@ -23,7 +23,6 @@ void RegisterDoors() {
     engine::RegisterType<ShopItem>("ShopItem");
     engine::RegisterType<ShopItemsList>("ShopItemsList");
     engine::RegisterType<ShopUIController>("ShopUIController");
-    engine::RegisterType<StrayPet>("StrayPet");
 }
 
 }  // namespace game

@@ -60,7 +60,10 @@ void LeashItem::Use(StrayPet& strayPet) {
     PlayerNavigation* navigation = Navigation();
     if (navigation && world) navigation->ShowNavigation(world->PetShelterPlace());
     _strayPet = &strayPet;
+    strayPet.SetIsLeashed(true);
     strayPet.SetPetState(PetState::LEASH);
+    if (engine::BehaviorTree* tree = strayPet.BehaviorTree()) tree->SetVariableValue("TargetDistance", _targetDistance);
+    SetLeashedVariable(strayPet, true);
     RaiseAmountChanged();
 }
 
@@ -72,7 +75,11 @@ void LeashItem::CancelUse(StrayPet& strayPet) {
 }
 
 void LeashItem::ReleaseStray() {
-    if (StrayPet* stray = _strayPet.Get()) stray->SetPetState(PetState::STAND);
+    if (StrayPet* stray = _strayPet.Get()) {
+        stray->SetIsLeashed(false);
+        stray->SetPetState(PetState::STAND);
+        SetLeashedVariable(*stray, false);
+    }
     _strayPet.Reset();
 }
 

@@ -1,4 +1,4 @@
 #pragma once
 
-// The doors read the animals' posture from the pets' own enumeration.
+// One posture enumeration for every animal.
 #include "game/pets/PetState.h"

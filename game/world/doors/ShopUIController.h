@@ -12,6 +12,8 @@ class ShopUIController : public engine::Component {
 public:
     // Opens the catalogue with the detail of itemData over it (isShow), or closes the detail.
     void ShowVendorItemMenu(ItemData*, bool) {}
+    void ShowVendorMenu(bool) {}
+    void ShowTutorialRewardMenu() {}
 };
 
 }  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The animals and people of the streets, the shop keeper and their tasks.
+void RegisterNpc();
+
+}  // namespace game
