@@ -54,8 +54,7 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_petShelterPlace", &WorldSceneManager::_petShelterPlace)
         .Field("_playerHouse", &WorldSceneManager::_playerHouse)
         .Field("_playerSpawnPoint", &WorldSceneManager::_playerSpawnPoint)
-        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave)
-        .Field("_petShelterPlace", &WorldSceneManager::_petShelterPlace);
+        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
 }
 
 }  // namespace game

@@ -39,8 +39,6 @@ public:
     engine::Vector3 ArrivalOnMesh(engine::Vector3 position) const;
     // The house furniture a new game starts with.
     const std::vector<ItemDataSave>& HouseFurnitureInitialSave() const { return _houseFurnitureInitialSave; }
-    // Where the guidance arrow sends a player leading a stray.
-    const NavigationPlace& PetShelterPlace() const { return _petShelterPlace; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,7 +57,6 @@ private:
     engine::Ref<game::PlayerHouse> _playerHouse;
     engine::Ref<engine::GameObject> _playerSpawnPoint;
     std::vector<ItemDataSave> _houseFurnitureInitialSave;
-    NavigationPlace _petShelterPlace;
 };
 
 }  // namespace game
