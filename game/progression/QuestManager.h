@@ -19,6 +19,7 @@ public:
     // Once per run, after the first world records were read.
     void Init() { _isInitialised = true; }
     bool IsInitialised() const { return _isInitialised; }
+    int TotalNotificationAmount() const { return 0; }
     // The calendar as the quest record left it; nothing while there is no quest state yet.
     std::optional<DailyRewardCalendarState> DailyRewardCalendar() const { return std::nullopt; }
 

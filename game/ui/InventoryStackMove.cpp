@@ -1,0 +1,29 @@
+#include "game/ui/InventoryStackMove.h"
+
+#include "game/core/GameManager.h"
+#include "game/ui/InventoryItemUI.h"
+
+#include <algorithm>
+
+namespace game {
+
+bool MoveShownStack(InventoryController& inventory, const InventoryItemUI& widget,
+                    InventoryController::Stacks& target, int index) {
+    for (InventoryController::Stacks* source : {&inventory.HotBarItems(), &inventory.BackpackItems()}) {
+        const std::optional<size_t> from = widget.IndexIn(*source);
+        if (!from) continue;
+        InventoryItemData stack = std::move((*source)[*from]);
+        source->erase(source->begin() + static_cast<std::ptrdiff_t>(*from));
+        const int at = std::clamp(index, 0, static_cast<int>(target.size()));
+        target.insert(target.begin() + at, std::move(stack));
+        return true;
+    }
+    return false;
+}
+
+InventoryController* HubInventory() {
+    const GameManager* hub = GameManager::Instance();
+    return hub ? hub->InventoryController() : nullptr;
+}
+
+}  // namespace game
