@@ -51,6 +51,10 @@ void GameplayPanel::OnIAPButton() {
     if (UIController* ui = UIController::Instance()) ui->ShowIAPMenu(true, true);
 }
 
+void GameplayPanel::OnPetCollectionButton() {
+    if (GameManager* hub = GameManager::Instance()) hub->LoadPetCollection();
+}
+
 void GameplayPanel::UpdatePetSpawnQuantity() {
     const InventoryController* inventory = HubInventory();
     ShowBadge(_petsSpawnNotification, _petsSpawnText, inventory ? static_cast<int>(inventory->PetItems().size()) : 0);
@@ -73,6 +77,7 @@ void GameplayPanel::Describe(engine::TypeBuilder<GameplayPanel>& t) {
         .Field("_todoNotificationText", &GameplayPanel::_todoNotificationText)
         .Method("OnPlayerTookInHand", &GameplayPanel::OnPlayerTookInHand)
         .Method("OnIAPButton", &GameplayPanel::OnIAPButton)
+        .Method("OnPetCollectionButton", &GameplayPanel::OnPetCollectionButton)
         .Method("UpdatePetSpawnQuantity", &GameplayPanel::UpdatePetSpawnQuantity)
         .Method("UpdateToDoNotification", &GameplayPanel::UpdateToDoNotification);
 }

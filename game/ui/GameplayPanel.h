@@ -23,6 +23,8 @@ public:
     void OnPlayerTookInHand(Item* item);
     // The store button.
     void OnIAPButton();
+    // The pet-collection button opens the room.
+    void OnPetCollectionButton();
     // The carried pets' badge.
     void UpdatePetSpawnQuantity();
     // The quest manager's rewards waiting.

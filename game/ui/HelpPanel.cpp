@@ -48,6 +48,7 @@ void HelpPanel::Describe(engine::TypeBuilder<HelpPanel>& t) {
         .Field("_content", &HelpPanel::_content)
         .Field("_privacyPolicyItem", &HelpPanel::_privacyPolicyItem)
         .Field("_questionAnswerList", &HelpPanel::_questionAnswerList)
+        .Method("SetPanelVisible", &HelpPanel::SetPanelVisible)
         .Method("OnPrivacyPolicy", &HelpPanel::OnPrivacyPolicy);
 }
 

@@ -83,6 +83,7 @@ void SettingsPanel::Describe(engine::TypeBuilder<SettingsPanel>& t) {
         .Field("_musicVolumeSlider", &SettingsPanel::_musicVolumeSlider)
         .Field("_touchSensitivitySlider", &SettingsPanel::_touchSensitivitySlider)
         .Field("_languageDropdown", &SettingsPanel::_languageDropdown)
+        .Method("SetPanelVisible", &SettingsPanel::SetPanelVisible)
         .Method("OnAudioVolumeChanged", &SettingsPanel::OnAudioVolumeChanged)
         .Method("OnMusicVolumeChanged", &SettingsPanel::OnMusicVolumeChanged)
         .Method("OnTouchSensitivityChanged", &SettingsPanel::OnTouchSensitivityChanged)

@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "game/ui/ActionMenuContainer.h"
 #include "game/ui/AspectRatioLimit.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/CurrencyDifferenceText.h"
 #include "game/ui/CurrencyText.h"
 #include "game/ui/FadeOutText.h"
@@ -37,6 +38,7 @@ namespace game {
 void RegisterUi() {
     engine::RegisterType<ActionMenuContainer>("ActionMenuContainer");
     engine::RegisterType<AspectRatioLimit>("AspectRatioLimit");
+    engine::RegisterType<ClickSound>("ClickSound");
     engine::RegisterType<CurrencyDifferenceText>("CurrencyDifferenceText");
     engine::RegisterType<CurrencyText>("CurrencyText");
     engine::RegisterType<FadeOutText>("FadeOutText");
