@@ -40,6 +40,17 @@ std::vector<IActionButton*> ActionMenuContainer::ActionButtons() const {
     return buttons;
 }
 
+std::vector<engine::Vector2> ActionMenuContainer::PetArcPositions(int stateCount, int trickCount) const {
+    std::vector<engine::Vector2> positions;
+    for (int i = 0; i < stateCount; ++i) {
+        positions.push_back(ArcPosition(i, stateCount, _initialPetStateAngleOffset, _buttonsAngle, _buttonsOffset));
+    }
+    for (int i = 0; i < trickCount; ++i) {
+        positions.push_back(ArcPosition(i, trickCount, _initialPetActionAngleOffset, _buttonsAngle, _buttonsOffset));
+    }
+    return positions;
+}
+
 void ActionMenuContainer::Init(Pet& pet, engine::Camera* playerCamera) {
     // The pet's state and trick buttons are made from the pet button template with the tricks.
     Open(pet.MouthTransform(), playerCamera);
@@ -97,8 +108,11 @@ void ActionMenuContainer::CloseButtons() {
 }
 
 engine::Routine ActionMenuContainer::Appear() {
-    for (IActionButton* button : ActionButtons()) {
-        button->AppearAnimation();
+    // The buttons are switched on after the menu itself: they can run their growth from the
+    // next frame on.
+    co_await engine::NextFrame{};
+    for (const engine::Ref<engine::Component>& ref : std::vector(_actionButtons)) {
+        if (auto* button = dynamic_cast<IActionButton*>(ref.Get())) button->AppearAnimation();
         co_await engine::WaitSeconds{_appearDelay};
     }
 }

@@ -37,6 +37,10 @@ public:
     void Init(Pet& pet, engine::Camera* playerCamera);
     // Opens on a world item: one button per available action.
     void Init(Item& item, engine::Camera* playerCamera);
+    // Where the pet buttons lie, the state actions' first and then the tricks', each list on its
+    // own arc from its own offset.
+    std::vector<engine::Vector2> PetArcPositions(int stateCount, int trickCount) const;
+    engine::Vector2 ButtonsSize() const { return _buttonsSize; }
     // No more input; the buttons shrink away one after another, then the menu is destroyed.
     void CloseButtons();
 
