@@ -34,6 +34,7 @@ protected:
             _openedUrls.push_back(url);
             return platform::Status::Ok();
         });
+        EXPECT_TRUE(Services().Terms().LoadFolder(testing_support::ShippedContentRoot() + "/terms").IsOk());
         Seconds(2.0f);
         Hub().TutorialManager()->SetIsCompleted(true);
     }
