@@ -62,6 +62,18 @@ StepRun Drag(const std::vector<std::string>& args, std::string& error) {
     };
 }
 
+// back: the back key (Escape in a window) goes down in the next frame.
+StepRun Back(const std::vector<std::string>& args, std::string& error) {
+    if (!args.empty()) {
+        error = "takes no arguments";
+        return {};
+    }
+    return [](Application& app) {
+        Ui(app).Input().PressBack();
+        return StepOutcome{1};
+    };
+}
+
 // press PATH: a click on the control at an object path, refused when it cannot be pressed.
 StepRun Press(const std::vector<std::string>& args, std::string& error) {
     if (args.size() != 1) {
@@ -113,6 +125,7 @@ void RegisterUiSteps(ScriptSteps& steps) {
     steps.Add("monkey", RunMonkey);
     steps.Add("tap", Tap);
     steps.Add("drag", Drag);
+    steps.Add("back", Back);
     steps.Add("press", Press);
     steps.Add("screenshot", Screenshot);
 }
