@@ -4,9 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/ReorderableList.h"
-#include "game/ui/InventoryItemUI.h"
 #include "game/ui/InventoryStackMove.h"
-#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -45,13 +43,7 @@ void BackpackItemsMenu::OnElementRemoved(engine::GameObject* element) {
 }
 
 void BackpackItemsMenu::OnElementAdded(engine::GameObject* element, int index) {
-    auto* widget = element ? element->GetComponent<InventoryItemUI>() : nullptr;
-    InventoryController* inventory = HubInventory();
-    if (widget && inventory) {
-        _widgets.Insert(*widget, index);
-        MoveShownStack(*inventory, *widget, inventory->BackpackItems(), index);
-    }
-    if (UIController* ui = UIController::Instance()) ui->RefreshInventoryMenus();
+    CompleteDrop(_widgets, element, index, &InventoryController::BackpackItems);
 }
 
 void BackpackItemsMenu::Describe(engine::TypeBuilder<BackpackItemsMenu>& t) {

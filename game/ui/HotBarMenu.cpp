@@ -105,13 +105,7 @@ void HotBarMenu::OnElementRemoved(engine::GameObject* element, int) {
 }
 
 void HotBarMenu::OnElementAdded(engine::GameObject* element, int index) {
-    auto* widget = element ? element->GetComponent<InventoryItemUI>() : nullptr;
-    InventoryController* inventory = HubInventory();
-    if (widget && inventory) {
-        _widgets.Insert(*widget, index);
-        MoveShownStack(*inventory, *widget, inventory->HotBarItems(), index);
-    }
-    if (UIController* ui = UIController::Instance()) ui->RefreshInventoryMenus();
+    CompleteDrop(_widgets, element, index, &InventoryController::HotBarItems);
     EvaluateDropLimit();
 }
 

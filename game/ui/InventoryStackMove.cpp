@@ -1,7 +1,10 @@
 #include "game/ui/InventoryStackMove.h"
 
 #include "game/core/GameManager.h"
+#include "engine/object/GameObject.h"
 #include "game/ui/InventoryItemUI.h"
+#include "game/ui/InventoryWidgetPool.h"
+#include "game/ui/UIController.h"
 
 #include <algorithm>
 
@@ -19,6 +22,17 @@ bool MoveShownStack(InventoryController& inventory, const InventoryItemUI& widge
         return true;
     }
     return false;
+}
+
+void CompleteDrop(InventoryWidgetPool& widgets, engine::GameObject* element, int index,
+                  InventoryController::Stacks& (InventoryController::*list)()) {
+    auto* widget = element ? element->GetComponent<InventoryItemUI>() : nullptr;
+    InventoryController* inventory = HubInventory();
+    if (widget && inventory) {
+        widgets.Insert(*widget, index);
+        MoveShownStack(*inventory, *widget, (inventory->*list)(), index);
+    }
+    if (UIController* ui = UIController::Instance()) ui->RefreshInventoryMenus();
 }
 
 InventoryController* HubInventory() {

@@ -116,3 +116,19 @@ TEST_F(GameplayPanelTest, TheTutorialGatesTheToDoAndPetCollectionButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameplayPanelTest, TheStrayRewardIsPaidOnCollectAlone) {
+    const int start = ThePlayer().PrimaryCurrency();
+    Hud().ShowShelterReward(80);
+    Frames(2);
+    EXPECT_EQ(Get<ui::Text>("HUD/ShelterRewardPopup/Amount").GetText(), "80");
+    EXPECT_EQ(ThePlayer().PrimaryCurrency(), start) << "showing pays nothing";
+    Press("HUD/ShelterRewardPopup/CollectButton");
+    EXPECT_EQ(ThePlayer().PrimaryCurrency(), start + 80);
+    Seconds(0.5f);
+    EXPECT_FALSE(Find("HUD/ShelterRewardPopup")->ActiveSelf());
+}
+
+}  // namespace
