@@ -1,4 +1,5 @@
 #include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/BackpackItemsMenu.h"
@@ -137,6 +138,25 @@ TEST_F(HotBarTest, StacksThatArriveWhileTheBackpackIsOpenOrMidDragAreKept) {
     EXPECT_EQ(Inventory().BackpackItems().size(), 2u);
     OpenBackpack();
     EXPECT_EQ(Backpack().Widgets().ShownCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HotBarTest, TheSlotTitleStaysTwoSecondsThenFadesAway) {
+    Buy("dog_food_bowl");
+    Frames(1);
+    Press("HUD/HotBar/Slots/Slot1");
+    GameObject& title = *Find("HUD/HotBar/SlotTitle");
+    ASSERT_TRUE(title.ActiveSelf());
+    Seconds(1.9f);
+    EXPECT_TRUE(title.ActiveSelf());
+    EXPECT_FLOAT_EQ(title.GetComponent<ui::CanvasGroup>()->Alpha(), 1.0f);
+    Seconds(0.35f);
+    EXPECT_LT(title.GetComponent<ui::CanvasGroup>()->Alpha(), 1.0f) << "fading";
+    Seconds(0.4f);
+    EXPECT_FALSE(title.ActiveSelf());
 }
 
 }  // namespace
