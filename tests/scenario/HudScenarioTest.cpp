@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,9 @@ TEST_F(HudScenario, ScreenshotsOfAPlayThroughTheHudByTouchAloneKeepEverythingAcr
     ASSERT_EQ(Kinds(Inventory().HotBarItems()), (std::vector<std::string>{"DogBed"}));
     ASSERT_EQ(Kinds(Inventory().BackpackItems()), (std::vector<std::string>{"Leash"}));
 
-    const std::string shots = "/work/briefs/shots/hud/";
+    // The pictures stay with the test's data unless BW_SHOT_DIR names a folder to keep them in.
+    const char* keep = std::getenv("BW_SHOT_DIR");
+    const std::string shots = keep ? std::string(keep) + "/" : (_folder.Path() / "").string();
     Run({"seconds 2",  // the fade has opened
          "screenshot " + shots + "hud.png",
          "tap " + Point(at.bowl), "seconds 1",
