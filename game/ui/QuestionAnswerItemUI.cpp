@@ -1,29 +1,17 @@
 #include "game/ui/QuestionAnswerItemUI.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "engine/object/GameObject.h"
-#include "engine/ui/LocalizeText.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ScreenServices.h"
+#include "platform/Platform.h"
 
 namespace game {
-namespace {
-
-// A text bound to a term follows language changes; a plain one shows the words as they are.
-void ShowTerm(const engine::Ref<engine::ui::Text>& ref, const std::string& term) {
-    engine::ui::Text* text = ref.Get();
-    if (!text) return;
-    if (auto* localize = text->Owner().GetComponent<engine::ui::LocalizeText>()) {
-        localize->SetTerm(term);
-    } else {
-        text->SetText(term);
-    }
-}
-
-}  // namespace
 
 void QuestionAnswerItemUI::SetData(const std::string& question, const std::string& answer) {
-    ShowTerm(_questionText, question);
-    ShowTerm(_answerText, answer);
+    // The rows are made at each opening of the help, so they need not follow a later change.
+    const platform::Localisation& terms = Services().Terms();
+    if (engine::ui::Text* text = _questionText.Get()) text->SetText(terms.Translate(question));
+    if (engine::ui::Text* text = _answerText.Get()) text->SetText(terms.Translate(answer));
 }
 
 void QuestionAnswerItemUI::Describe(engine::TypeBuilder<QuestionAnswerItemUI>& t) {

@@ -12,7 +12,7 @@ class Text;
 
 namespace game {
 
-// One row of the help panel: a question and its answer, both terms shown in the current language.
+// One row of the help panel: a question and its answer, terms shown in the current language.
 class QuestionAnswerItemUI : public engine::Component {
 public:
     void SetData(const std::string& question, const std::string& answer);
