@@ -32,6 +32,48 @@ StepRun Tap(const std::vector<std::string>& args, std::string& error) {
     };
 }
 
+// drag X1 Y1 X2 Y2: a touch down at the first point, moved to the second over a few frames and
+// lifted there, as a finger drags a stack or a slider.
+StepRun Drag(const std::vector<std::string>& args, std::string& error) {
+    std::optional<float> values[4];
+    for (size_t i = 0; i < 4 && args.size() == 4; ++i) values[i] = ParseNumber<float>(args[i]);
+    if (args.size() != 4 || !values[0] || !values[1] || !values[2] || !values[3]) {
+        error = "takes two screen points X1 Y1 X2 Y2 in pixels";
+        return {};
+    }
+    constexpr int FRAMES = 8;  // down, six moves, up
+    const engine::Vector2 from{*values[0], *values[1]};
+    const engine::Vector2 to{*values[2], *values[3]};
+    return [from, to](Application&) {
+        auto frame = std::make_shared<int>(0);
+        return StepOutcome{FRAMES, false, {}, [from, to, frame](Application& app) {
+            engine::InputState& input = Ui(app).Input();
+            const float t = static_cast<float>(*frame) / static_cast<float>(FRAMES - 1);
+            const engine::Vector2 at = from + (to - from) * t;
+            if (*frame == 0) {
+                input.TouchDown(engine::InputState::MOUSE_POINTER, at);
+            } else if (*frame == FRAMES - 1) {
+                input.TouchUp(engine::InputState::MOUSE_POINTER, at);
+            } else {
+                input.TouchMove(engine::InputState::MOUSE_POINTER, at);
+            }
+            ++*frame;
+        }};
+    };
+}
+
+// back: the back key (Escape in a window) goes down in the next frame.
+StepRun Back(const std::vector<std::string>& args, std::string& error) {
+    if (!args.empty()) {
+        error = "takes no arguments";
+        return {};
+    }
+    return [](Application& app) {
+        Ui(app).Input().PressBack();
+        return StepOutcome{1};
+    };
+}
+
 // press PATH: a click on the control at an object path, refused when it cannot be pressed.
 StepRun Press(const std::vector<std::string>& args, std::string& error) {
     if (args.size() != 1) {
@@ -82,6 +124,8 @@ StepRun RunMonkey(const std::vector<std::string>& args, std::string& error) {
 void RegisterUiSteps(ScriptSteps& steps) {
     steps.Add("monkey", RunMonkey);
     steps.Add("tap", Tap);
+    steps.Add("drag", Drag);
+    steps.Add("back", Back);
     steps.Add("press", Press);
     steps.Add("screenshot", Screenshot);
 }

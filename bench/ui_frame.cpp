@@ -1,6 +1,12 @@
-// One UI frame of a HUD of 200 elements: the layout with its touch catchers (as a frame with a
-// touch does at its start), a hit test, and the layout again with the draw list (as render does).
+// One UI frame of a HUD of 200 elements, and of the shipped world HUD with a full hot bar and an
+// item's radial menu open: the layout with its touch catchers (as a frame with a touch does at its
+// start), a hit test, and the layout again with the draw list (as render does).
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/content/Template.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +19,16 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiService.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UIController.h"
+#include "game/world/Player.h"
+#include "game/world/items/Item.h"
+#include "game/world/items/ItemData.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/Harness.h"
+
+#include <filesystem>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +102,44 @@ void UiFrameOfAHudOf200Elements(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(ui.DrawList().size());
 }
 BENCHMARK(UiFrameOfAHudOf200Elements)->Unit(benchmark::kMicrosecond);
+
+game::Item* MakeItem(Runtime& runtime, const std::string& name) {
+    auto* itemData = runtime.Service<AssetDatabase>()->Load<game::ItemData>("defs/items/" + name + ".json").ValueOr(nullptr);
+    GameObject* object = itemData ? Instantiate(*itemData->ItemPrefab(), {}, Quaternion::Identity()) : nullptr;
+    return object ? object->GetComponent<game::Item>() : nullptr;
+}
+
+void UiFrameOfTheWorldHudWithARadialMenuOpen(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bw-bench-ui-frame";
+    std::unique_ptr<testing_support::Harness> harness = testing_support::StartConsentedShippedGame(folder);
+    Runtime& runtime = harness->Rt();
+    harness->Frames(120);
+    game::Player* player = game::Player::Instance();
+    if (!runtime.Scenes().GetScene("world") || !player) {
+        state.SkipWithError("the world scene did not load");
+        return;
+    }
+    const char* stacks[] = {"dog_food_bowl", "dog_food_bag", "leash", "tennis_ball", "small_poop", "dog_bed", "stick"};
+    for (const char* name : stacks) {
+        if (game::Item* item = MakeItem(runtime, name)) item->AddToInventory();
+    }
+    game::Item* bowl = MakeItem(runtime, "dog_food_bowl");
+    const Transform& eye = player->Camera()->GetTransform();
+    bowl->GetTransform().SetPosition(eye.Position() + eye.Forward() * 2.0f);
+    bowl->Owner().SetActive(true);
+    game::UIController::Instance()->ShowItemMenu(bowl, true);
+    harness->Frames(60);  // every button has popped out
+    UiService& ui = *runtime.Service<UiService>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui.HitTest({960, 540}));
+        ui.BuildDrawList();
+        benchmark::DoNotOptimize(ui.DrawList().data());
+    }
+    state.counters["quads"] = static_cast<double>(ui.DrawList().size());
+    harness.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(UiFrameOfTheWorldHudWithARadialMenuOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -15,6 +15,9 @@ public:
     // Touches on it are caught (and reach the controls it belongs to).
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    // Touches count only inside the ellipse its rect encloses (round buttons), not its corners.
+    bool RoundHit() const { return _roundHit; }
+    void SetRoundHit(bool round) { _roundHit = round; }
 
     // Appends this frame's quads.
     virtual void Draw(UiDrawContext& context, const GraphicPlacement& placement) = 0;
@@ -28,6 +31,7 @@ public:
 protected:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    bool _roundHit = false;
 };
 
 }  // namespace engine::ui

@@ -21,6 +21,16 @@ Vector2 PivotOf(const UiParts& parts) { return parts.rect ? parts.rect->Pivot() 
 
 }  // namespace
 
+bool HitEntry::Catches(Vector2 screen) const {
+    if (!rect.Contains(screen)) return false;
+    if (!round) return true;
+    const float rx = shape.width * 0.5f;
+    const float ry = shape.height * 0.5f;
+    const float dx = (screen.x - (shape.x + rx)) / rx;
+    const float dy = (screen.y - (shape.y + ry)) / ry;
+    return dx * dx + dy * dy <= 1.0f;
+}
+
 void UiLayoutPass::Run(Canvas& root) {
     GameObject& object = root.Owner();
     const float scale = root.ScaleFactor(_screenSize);
@@ -73,7 +83,7 @@ void UiLayoutPass::Emit(GameObject& object, const UiParts& parts, const State& s
     const RectF screen = ScreenRectOf(state.toScreen, state.size);
     if (_hits && parts.graphic->RaycastTarget() && state.blocksRaycasts) {
         const RectF caught = state.clip ? RectF::Intersect(*state.clip, screen) : screen;
-        if (!caught.IsEmpty()) _hits->push_back({caught, &object, !state.inputBlocked});
+        if (!caught.IsEmpty()) _hits->push_back({caught, &object, !state.inputBlocked, parts.graphic->RoundHit(), screen});
     }
     if (_draw && state.alpha > 0.0f) {
         GraphicPlacement placement;

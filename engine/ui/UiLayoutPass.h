@@ -15,9 +15,14 @@ class Canvas;
 // A spot that catches touches, in draw order: its screen rect (clipped) and its object.
 // Valid only within the frame it was made in.
 struct HitEntry {
-    RectF rect;
+    RectF rect;  // where it catches, clipped by the masks above it
     GameObject* object = nullptr;
     bool receivesInput = true;  // false below a running disappear animation
+    bool round = false;         // catches only inside the ellipse inscribed in `shape`
+    RectF shape;                // the unclipped rect of a round catcher
+
+    // Whether a touch at a screen point lands on it.
+    bool Catches(Vector2 screen) const;
 };
 
 // One walk over a root canvas's tree: computes every element's rect, collects the touch

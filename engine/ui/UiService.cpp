@@ -95,7 +95,7 @@ const HitEntry* UiService::HitTest(Vector2 screen) {
 const HitEntry* UiService::FindHit(Vector2 screen) {
     if (!_hitsFresh) LayoutNow();
     for (auto it = _hits.rbegin(); it != _hits.rend(); ++it) {
-        if (it->rect.Contains(screen)) return &*it;
+        if (it->Catches(screen)) return &*it;
     }
     return nullptr;
 }

@@ -25,6 +25,7 @@ public:
     bool IsInitialised() const { return _isInitialised; }
     void OnNpcGreeting(NpcType) {}
     void OnStrayDogCaptured() {}
+    int TotalNotificationAmount() const { return 0; }
     // The calendar as the quest record left it; nothing while there is no quest state yet.
     std::optional<DailyRewardCalendarState> DailyRewardCalendar() const { return std::nullopt; }
     void OnPetAction(const PetAction&) {}

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ItemData;
+
 // The six-step tutorial on the hub; for now the scene hooks the hub calls and the completed flag
 // that owned pets wait for.
 class TutorialManager : public engine::Component {
@@ -20,6 +22,8 @@ public:
     // A food bag poured into a bowl at the feeding step.
     void CompleteTutorial() {}
     bool IsCompleted() const { return _isCompleted; }
+    int CurrentTutorialStep() const { return 0; }
+    const ItemData* HintItemData() const { return nullptr; }
     // Marks the tutorial done; completing it lets every live owned pet's tree run.
     void SetIsCompleted(bool completed);
 

@@ -2,8 +2,10 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/ScreenVisibility.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/events/ClipHolderEvent.h"
 #include "game/services/AdsManager.h"
 #include "game/world/Player.h"
 
@@ -15,22 +17,31 @@ void PoopsRewardPopup::ShowPopup(int rewardAmount) {
     Owner().SetActive(true);
 }
 
-void PoopsRewardPopup::OnCollect() {
+void PoopsRewardPopup::CollectReward() {
     GameManager* hub = GameManager::Instance();
-    if (game::AdsManager* ads = hub ? hub->AdsManager() : nullptr) {
-        ads->ShowRewardVideo([amount = _rewardAmount] {
-            if (Player* player = Player::Instance()) player->UpdatePrimaryCurrency(amount);
-        });
-    }
-    OnClose();
+    game::AdsManager* ads = hub ? hub->AdsManager() : nullptr;
+    if (!ads) return;
+    engine::Ref<PoopsRewardPopup> self(this);
+    ads->ShowRewardVideo([self] {
+        if (PoopsRewardPopup* popup = self.Get()) popup->PayReward();
+    });
 }
 
-void PoopsRewardPopup::OnClose() { Owner().SetActive(false); }
+void PoopsRewardPopup::PayReward() {
+    if (Player* player = Player::Instance()) player->UpdatePrimaryCurrency(_rewardAmount);
+    if (_clipHolderEvent) _clipHolderEvent->Raise(_rewardClipHolder);
+    ClosePopup();
+}
+
+void PoopsRewardPopup::ClosePopup() { engine::ui::ScreenVisibility::Hide(Owner(), _disappearAnimation.Get()); }
 
 void PoopsRewardPopup::Describe(engine::TypeBuilder<PoopsRewardPopup>& t) {
     t.Field("_amountText", &PoopsRewardPopup::_amountText)
-        .Method("OnCollect", &PoopsRewardPopup::OnCollect)
-        .Method("OnClose", &PoopsRewardPopup::OnClose);
+        .Field("_disappearAnimation", &PoopsRewardPopup::_disappearAnimation)
+        .Field("_rewardClipHolder", &PoopsRewardPopup::_rewardClipHolder)
+        .Field("_clipHolderEvent", &PoopsRewardPopup::_clipHolderEvent)
+        .Method("CollectReward", &PoopsRewardPopup::CollectReward)
+        .Method("ClosePopup", &PoopsRewardPopup::ClosePopup);
 }
 
 }  // namespace game

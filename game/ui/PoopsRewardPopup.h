@@ -10,22 +10,31 @@ class Text;
 
 namespace game {
 
-// The poop ad reward popup: the coins are paid when the rewarded video reports its reward.
+class AudioClipHolder;
+class ClipHolderEvent;
+
+// The poop ad reward popup: only a rewarded video watched to its reward pays the coins.
 class PoopsRewardPopup : public engine::Component {
 public:
     // Shows the popup for a reward of this many coins.
     void ShowPopup(int rewardAmount);
-    // The collect button: plays a rewarded video and closes; the coins come with its reward.
-    void OnCollect();
-    // The close button: the offer is gone.
-    void OnClose();
+    // The collect button: plays a rewarded video; its reward pays, sounds and closes the popup.
+    // A video not watched to its end leaves the popup open.
+    void CollectReward();
+    // The close button: the offer is gone, nothing is paid.
+    void ClosePopup();
 
     int RewardAmount() const { return _rewardAmount; }
 
     static void Describe(engine::TypeBuilder<PoopsRewardPopup>& t);
 
 private:
+    void PayReward();
+
     engine::Ref<engine::ui::Text> _amountText;
+    engine::Ref<engine::GameObject> _disappearAnimation;
+    AudioClipHolder* _rewardClipHolder = nullptr;
+    ClipHolderEvent* _clipHolderEvent = nullptr;
     int _rewardAmount = 0;
 };
 

@@ -1,20 +1,14 @@
 #include "game/ui/PrivacyPolicyPopup.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/ScreenVisibility.h"
 #include "game/core/GameManager.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/PetConstants.h"
+#include "game/ui/ScreenServices.h"
 #include "platform/Platform.h"
 #include "platform/log/Log.h"
 
 namespace game {
-namespace {
-
-platform::Platform& Services() { return engine::Runtime::Get().Platform(); }
-
-}  // namespace
 
 void PrivacyPolicyPopup::Start() {
     platform::Preferences& prefs = Services().Prefs();
@@ -31,10 +25,7 @@ void PrivacyPolicyPopup::OnAccept() {
     engine::ui::ScreenVisibility::Hide(Owner(), _disappearAnimation.Get());
 }
 
-void PrivacyPolicyPopup::OnPrivacyPolicy() {
-    const platform::Status opened = Services().Urls().Open(PetConstants::PRIVACY_POLICY_URL);
-    if (!opened) platform::Log::Warning("The privacy-policy page could not be opened: " + opened.Message());
-}
+void PrivacyPolicyPopup::OnPrivacyPolicy() { OpenPrivacyPolicy(); }
 
 void PrivacyPolicyPopup::Describe(engine::TypeBuilder<PrivacyPolicyPopup>& t) {
     t.Field("_disappearAnimation", &PrivacyPolicyPopup::_disappearAnimation)

@@ -2,11 +2,10 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/ScreenVisibility.h"
 #include "engine/ui/Text.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/world/Player.h"
-
-#include <string>
 
 namespace game {
 
@@ -20,13 +19,15 @@ void ShelterRewardPopup::CollectReward() {
     Player* player = Player::Instance();
     if (player) {
         AnalyticsEvents::StrayPetCapture(player->PrimaryCurrency());
-        player->StopInteractionWithObject();
     }
-    Owner().SetActive(false);
+    engine::ui::ScreenVisibility::Hide(Owner(), _disappearAnimation.Get());
+    if (player) player->StopInteractionWithObject();
 }
 
 void ShelterRewardPopup::Describe(engine::TypeBuilder<ShelterRewardPopup>& t) {
-    t.Field("_amountText", &ShelterRewardPopup::_amountText).Method("CollectReward", &ShelterRewardPopup::CollectReward);
+    t.Field("_amountText", &ShelterRewardPopup::_amountText)
+        .Field("_disappearAnimation", &ShelterRewardPopup::_disappearAnimation)
+        .Method("CollectReward", &ShelterRewardPopup::CollectReward);
 }
 
 }  // namespace game

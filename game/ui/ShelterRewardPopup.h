@@ -25,6 +25,7 @@ public:
 
 private:
     engine::Ref<engine::ui::Text> _amountText;
+    engine::Ref<engine::GameObject> _disappearAnimation;
     int _rewardAmount = 0;
 };
 

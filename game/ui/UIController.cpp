@@ -20,6 +20,7 @@
 #include "game/ui/ShelterRewardPopup.h"
 #include "game/ui/StrayPetMenu.h"
 #include "game/ui/ToDoPanel.h"
+#include "platform/log/Log.h"
 
 namespace game {
 namespace {
@@ -38,11 +39,33 @@ game::HotBarMenu* UIController::HotBarMenu() const { return _hotBarMenu.Get(); }
 game::GameplayPanel* UIController::GameplayPanel() const { return _gameplayPanel.Get(); }
 ToDoPanel* UIController::TodoPanel() const { return _todoPanel.Get(); }
 
-void UIController::Start() { engine::Runtime::Get().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE); }
+void UIController::Start() {
+    engine::Runtime::Get().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
+    SettingsPanel::RestoreLanguage();
+}
 
 void UIController::Update() {
     auto* input = engine::Runtime::Get().Service<engine::InputService>();
-    if (input && input->State().BackPressed()) SetObjectActive(_quitApplicationPopup, true);
+    // Where the HUD is not drawn (the pet-collection room, the shelter, the track) the back key
+    // would open a confirmation no one sees, which would still stop the music.
+    if (input && input->State().BackPressed() && IsCanvasEnabled()) SetObjectActive(_quitApplicationPopup, true);
+}
+
+bool UIController::IsCanvasEnabled() const {
+    const engine::ui::Canvas* canvas = _canvas.Get();
+    return canvas && canvas->Enabled();
+}
+
+bool UIController::RefuseHidden(bool isShow, const char* screen) const {
+    if (!isShow || IsCanvasEnabled()) return false;
+    platform::Log::Info(std::string("Not shown while the HUD is hidden: ") + screen);
+    return true;
+}
+
+void UIController::RefreshInventoryMenus() {
+    if (game::HotBarMenu* hotBar = _hotBarMenu.Get()) hotBar->UpdateUI();
+    BackpackItemsMenu* backpack = _backpackMenu.Get();
+    if (backpack && backpack->Owner().ActiveInHierarchy()) backpack->UpdateUI();
 }
 
 void UIController::Init() {
@@ -64,11 +87,13 @@ void UIController::SetHotBarInteractable(bool interactable) const {
 }
 
 void UIController::ShowItemMenu(Item* item, bool isShow) {
+    if (RefuseHidden(isShow, "item menu")) return;
     if (ItemMenu* menu = _itemMenu.Get()) menu->SetVisible(item, isShow);
     SetHotBarInteractable(!isShow);
 }
 
 void UIController::ShowPetMenu(Pet* pet, bool isShow) {
+    if (RefuseHidden(isShow, "pet menu")) return;
     if (PetMenu* menu = _petMenu.Get()) menu->SetVisible(pet, isShow);
     SetHotBarInteractable(!isShow);
 }
@@ -79,6 +104,7 @@ void UIController::ShowStrayPetMenu(StrayPet* strayPet, bool isShow) {
 }
 
 void UIController::ShowIAPMenu(bool isShow, bool isShowCurrency) {
+    if (RefuseHidden(isShow, "diamond store")) return;
     if (IAPMenu* store = _IAPMenu.Get()) store->SetVisible(isShow, isShowCurrency);
 }
 
@@ -91,6 +117,7 @@ void UIController::ShowHideBackpack() {
     BackpackItemsMenu* backpack = _backpackMenu.Get();
     if (!backpack) return;
     const bool show = !backpack->Owner().ActiveSelf();
+    if (RefuseHidden(show, "backpack")) return;
     backpack->SetVisible(show);
     backpack->EnableDrag(show);
     game::HotBarMenu* hotBar = _hotBarMenu.Get();
@@ -99,31 +126,42 @@ void UIController::ShowHideBackpack() {
     hotBar->BlockHotbarSelection(show || IsShopSceneLoaded());
 }
 
-void UIController::ShowMiniGamePanel(bool isShow) { SetObjectActive(_miniGamePanel, isShow); }
+void UIController::ShowMiniGamePanel(bool isShow) {
+    if (!RefuseHidden(isShow, "agility-track picker")) SetObjectActive(_miniGamePanel, isShow);
+}
 
 void UIController::ShowHelpPanel(bool isShow) {
+    if (RefuseHidden(isShow, "help")) return;
     if (HelpPanel* panel = _helpPanel.Get()) panel->SetPanelVisible(isShow);
 }
 
 void UIController::ShowSettingsPanel(bool isShow) {
+    if (RefuseHidden(isShow, "settings")) return;
     if (SettingsPanel* panel = _settingsPanel.Get()) panel->SetPanelVisible(isShow);
 }
 
 void UIController::ShowTodoPanel(bool isShow) {
+    if (RefuseHidden(isShow, "to-do panel")) return;
     if (ToDoPanel* panel = _todoPanel.Get()) panel->SetPanelVisible(isShow);
 }
 
 void UIController::ShowShelterReward(int rewardAmount) {
+    if (RefuseHidden(true, "stray reward")) return;
     if (ShelterRewardPopup* popup = _shelterRewardPopup.Get()) popup->ShowPopup(rewardAmount);
 }
 
 void UIController::ShowPoopsReward(int rewardAmount) {
+    if (RefuseHidden(true, "poop reward")) return;
     if (PoopsRewardPopup* popup = _poopsRewardPopup.Get()) popup->ShowPopup(rewardAmount);
 }
 
-void UIController::ShowRateUs() { SetObjectActive(_rateUsPopup, true); }
+void UIController::ShowRateUs() {
+    if (!RefuseHidden(true, "rate-us popup")) SetObjectActive(_rateUsPopup, true);
+}
 
-void UIController::ShowPrivacyPolicy() { SetObjectActive(_privacyPolicyPopup, true); }
+void UIController::ShowPrivacyPolicy() {
+    if (!RefuseHidden(true, "privacy popup")) SetObjectActive(_privacyPolicyPopup, true);
+}
 
 void UIController::ActivateHotbarItem(Item* item) {
     if (game::HotBarMenu* hotBar = _hotBarMenu.Get()) hotBar->SetItemToggleActive(item);

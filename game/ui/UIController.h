@@ -60,6 +60,10 @@ public:
     void ShowPrivacyPolicy();
     // The slot holding the item shows as selected, without a change notice.
     void ActivateHotbarItem(Item* item);
+    // The hot bar and the backpack show the inventory again (after a drop moved a stack).
+    void RefreshInventoryMenus();
+    // Whether the HUD canvas is drawn: a screen asked for while it is not stays hidden.
+    bool IsCanvasEnabled() const;
 
     void Start() override;
     void Update() override;
@@ -68,6 +72,8 @@ public:
 
 private:
     void SetHotBarInteractable(bool interactable) const;
+    // True (and logged) when a screen would be shown on the hidden canvas.
+    bool RefuseHidden(bool isShow, const char* screen) const;
     bool IsShopSceneLoaded() const;
 
     engine::Ref<engine::ui::Canvas> _canvas;

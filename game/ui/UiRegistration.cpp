@@ -1,7 +1,18 @@
 #include "game/ui/UiRegistration.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "game/ui/ActionMenuContainer.h"
 #include "game/ui/AspectRatioLimit.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/CurrencyDifferenceText.h"
+#include "game/ui/CurrencyText.h"
+#include "game/ui/FadeOutText.h"
+#include "game/ui/InventoryItemUI.h"
+#include "game/ui/InventoryToggleUI.h"
+#include "game/ui/ItemAction.h"
+#include "game/ui/ItemActionButton.h"
+#include "game/ui/QuestionAnswerItemUI.h"
+#include "game/ui/ThrowButton.h"
 #include "game/ui/BackpackItemsMenu.h"
 #include "game/ui/GameplayPanel.h"
 #include "game/ui/HelpPanel.h"
@@ -26,7 +37,20 @@
 namespace game {
 
 void RegisterUi() {
+    engine::RegisterType<ActionMenuContainer>("ActionMenuContainer");
     engine::RegisterType<AspectRatioLimit>("AspectRatioLimit");
+    engine::RegisterType<ClickSound>("ClickSound");
+    engine::RegisterType<CurrencyDifferenceText>("CurrencyDifferenceText");
+    engine::RegisterType<CurrencyText>("CurrencyText");
+    engine::RegisterType<FadeOutText>("FadeOutText");
+    engine::RegisterType<HandItemAction>("HandItemAction");
+    engine::RegisterType<InventoryItemAction>("InventoryItemAction");
+    engine::RegisterType<InventoryItemUI>("InventoryItemUI");
+    engine::RegisterType<InventoryToggleUI>("InventoryToggleUI");
+    engine::RegisterType<ItemAction>("ItemAction");
+    engine::RegisterType<ItemActionButton>("ItemActionButton");
+    engine::RegisterType<QuestionAnswerItemUI>("QuestionAnswerItemUI");
+    engine::RegisterType<ThrowButton>("ThrowButton");
     engine::RegisterType<BackpackItemsMenu>("BackpackItemsMenu");
     engine::RegisterType<GameplayPanel>("GameplayPanel");
     engine::RegisterType<HelpPanel>("HelpPanel");

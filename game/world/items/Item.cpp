@@ -107,6 +107,10 @@ void Item::HideInInventory() {
     if (InventoryController* inventory = Inventory()) inventory->HideInInventory(*this);
 }
 
+std::vector<ItemAction*> Item::GetAvailableActions() const {
+    return _itemData ? _itemData->ItemActions() : std::vector<ItemAction*>{};
+}
+
 std::string Item::GetAmountTitle() const {
     return std::to_string(_currentAmount) + "/" + std::to_string(_maxAmount);
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -19,6 +20,7 @@ class MeshRenderer;
 namespace game {
 
 class InventoryController;
+class ItemAction;
 class ItemController;
 class ItemData;
 class Pet;
@@ -73,6 +75,8 @@ public:
     virtual void HideInInventory();
     // "current/maximal", e.g. "3/5".
     virtual std::string GetAmountTitle() const;
+    // What the radial item menu offers: the definition's item actions.
+    virtual std::vector<ItemAction*> GetAvailableActions() const;
 
     const game::ItemData* ItemData() const { return _itemData; }
     game::PetType PetType() const { return _petType; }

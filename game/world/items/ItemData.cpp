@@ -4,6 +4,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
+#include "game/ui/ItemAction.h"
 #include "platform/Platform.h"
 
 #include <cctype>
@@ -66,7 +67,8 @@ void ItemData::Describe(engine::TypeBuilder<ItemData>& t) {
         .Field("_secondaryPrice", &ItemData::_secondaryPrice).Min(0)
         .Field("_colorVariations", &ItemData::_colorVariations)
         .Field("_isOverrideScale", &ItemData::_isOverrideScale)
-        .Field("_overrideScale", &ItemData::_overrideScale).Above(0);
+        .Field("_overrideScale", &ItemData::_overrideScale).Above(0)
+        .Field("_itemActions", &ItemData::_itemActions);
     DescribeRemotePrices(t);
 }
 

@@ -14,6 +14,8 @@ class Template;
 
 namespace game {
 
+class ItemAction;
+
 // The definition of one kind of item, shared by every live item of that kind. Its GUID is the
 // file's "guid"; saved records, quests and rewards find it by that. Read-only apart from the
 // remote prices.
@@ -42,6 +44,8 @@ public:
     bool IsOverrideScale() const { return _isOverrideScale; }
     float OverrideScale() const { return _overrideScale; }
     const std::vector<ColorVariation>& ColorVariations() const { return _colorVariations; }
+    // What the radial item menu offers for items of this kind by default.
+    const std::vector<ItemAction*>& ItemActions() const { return _itemActions; }
 
     // The variant at `index`, which must lie within ColorVariations().
     const ColorVariation& GetColorVariation(int index) const { return _colorVariations.at(index); }
@@ -71,6 +75,7 @@ private:
     std::vector<ColorVariation> _colorVariations;
     bool _isOverrideScale = false;
     float _overrideScale = 1.0f;
+    std::vector<ItemAction*> _itemActions;
 };
 
 }  // namespace game

@@ -137,3 +137,19 @@ TEST_F(HitTestTest, AClickNeedsTheUpOverTheSameControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HitTestTest, ARoundCatcherTakesTouchesInsideItsCircleOnly) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    GameObject& back = MakeImage("Back", canvas, 0, 0, 400, 400);
+    GameObject& round = MakeImage("Round", back, 100, 100, 200, 100);
+    round.GetComponent<Image>()->SetRoundHit(true);
+    EXPECT_EQ(HitAt(200, 150), &round) << "the centre";
+    EXPECT_EQ(HitAt(105, 150), &round) << "inside the ellipse near its left end";
+    EXPECT_EQ(HitAt(110, 110), &back) << "a corner of the rect is outside the ellipse: the touch falls through";
+    EXPECT_EQ(HitAt(290, 190), &back);
+    EXPECT_EQ(HitAt(200, 104), &round) << "just inside its top";
+}
+
+}  // namespace

@@ -84,14 +84,14 @@ TEST_F(AdsManagerTest, ThePoopRewardIsPaidByTheWatchedVideo) {
     const int coins = ThePlayer().PrimaryCurrency();
     Popup().ShowPopup(300);
     Network().SetAnswer(AdAnswer::Skip);
-    Popup().OnCollect();
+    Popup().CollectReward();
     Frames(2);
     EXPECT_EQ(ThePlayer().PrimaryCurrency(), coins) << "a skipped video pays nothing";
-    EXPECT_FALSE(Popup().Owner().ActiveSelf());
+    EXPECT_TRUE(Popup().Owner().ActiveSelf()) << "the offer stays open for another try";
 
     Popup().ShowPopup(300);
     Network().SetAnswer(AdAnswer::Complete);
-    Popup().OnCollect();
+    Popup().CollectReward();
     Frames(2);
     Network().RewardedVideoRewarded().Raise("duplicate");
     EXPECT_EQ(ThePlayer().PrimaryCurrency(), coins + 300) << "paid once";
