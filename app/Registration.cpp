@@ -10,6 +10,8 @@
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServicesRegistration.h"
 #include "game/ui/UiRegistration.h"
+#include "game/ui/petcollection/PetCollectionRegistration.h"
+#include "game/ui/shop/ShopRegistration.h"
 #include "game/world/WorldRegistration.h"
 #include "game/world/doors/DoorsRegistration.h"
 #include "game/world/items/ItemsRegistration.h"
@@ -32,6 +34,8 @@ void RegisterEverySubsystem() {
     game::RegisterPets();
     game::RegisterBehaviour();
     game::RegisterUi();
+    game::RegisterShop();
+    game::RegisterPetCollection();
     game::RegisterDevTools();
     game::RegisterMinigame();
 }

@@ -20,8 +20,25 @@ StepRun AdAnswer(const std::vector<std::string>& args, std::string& error) {
     };
 }
 
+// purchase-answer complete|fail: how the store purchases made from now on end.
+StepRun PurchaseAnswer(const std::vector<std::string>& args, std::string& error) {
+    const std::optional<platform::PurchaseAnswer> answer =
+        args.size() == 1 ? platform::ParsePurchaseAnswer(args[0]) : std::nullopt;
+    if (!answer) {
+        error = "takes complete or fail";
+        return {};
+    }
+    return [answer = *answer](Application& app) {
+        app.Platform().Store().SetAnswer(answer);
+        return StepOutcome{};
+    };
+}
+
 }  // namespace
 
-void RegisterServiceSteps(ScriptSteps& steps) { steps.Add("ad-answer", AdAnswer); }
+void RegisterServiceSteps(ScriptSteps& steps) {
+    steps.Add("ad-answer", AdAnswer);
+    steps.Add("purchase-answer", PurchaseAnswer);
+}
 
 }  // namespace app

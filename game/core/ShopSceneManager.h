@@ -11,6 +11,7 @@ class TypeBuilder;
 namespace game {
 
 class ShopDoor;
+class ShopUIController;
 
 // The shop scene's registry: announces itself to the hub while enabled, so the shop counts as
 // loaded exactly then. Its exit door says where a save taken in the shop puts the player.
@@ -18,6 +19,11 @@ class ShopSceneManager : public engine::Component {
 public:
     // The shop's exit door; null when the scene has none.
     ShopDoor* ExitDoor() const;
+    game::ShopUIController* ShopUIController() const;
+    // The shop pets' voices off while the catalogue is up, and back after; the shop pets carry
+    // no sound controllers yet, so there is nothing to turn.
+    void DisablePetVolume() {}
+    void EnablePetVolume() {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -25,6 +31,7 @@ public:
     static void Describe(engine::TypeBuilder<ShopSceneManager>& t);
 
 private:
+    engine::Ref<game::ShopUIController> _shopUIController;
     engine::Ref<ShopDoor> _exitDoor;
 };
 

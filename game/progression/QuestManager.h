@@ -7,6 +7,8 @@
 
 namespace game {
 
+class ItemData;
+
 // Daily quests, achievements and the daily-reward calendar on the hub. For now only the dirty
 // flag that the save orchestration honours and the calls the hub makes.
 class QuestManager : public engine::Component {
@@ -21,6 +23,10 @@ public:
     bool IsInitialised() const { return _isInitialised; }
     // The calendar as the quest record left it; nothing while there is no quest state yet.
     std::optional<DailyRewardCalendarState> DailyRewardCalendar() const { return std::nullopt; }
+    // A vendor purchase of the definition, for the buy quests.
+    void OnItemBought(const ItemData&) {}
+    // A carried pet chosen for a slot, for the pets-owned quests.
+    void OnPetSpawned(const ItemData&) {}
 
 private:
     bool _isInitialised = false;

@@ -13,6 +13,10 @@ public:
     void OnWorldSceneLoaded() {}
     // After an arrival in the shop scene (and the pet-collection room closing over it).
     void OnShopSceneLoaded() {}
+    // The tutorial waits for the first pet to be placed into a slot.
+    bool IsSpawnPetStep() const { return false; }
+    // Pets were placed into slots in the pet-collection room.
+    void OnPetSpawned() {}
 
     bool IsCompleted() const { return _isCompleted; }
     // Marks the tutorial done; completing it lets every live owned pet's tree run.

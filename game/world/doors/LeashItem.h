@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/TypeBuilder.h"
+#include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 #include "game/world/items/Item.h"
 
@@ -14,6 +15,8 @@ public:
     // The stray on the leash, or null.
     StrayPet* GetStrayPet() const { return _strayPet.Get(); }
     void SetStrayPet(StrayPet* strayPet) { _strayPet = strayPet; }
+    // Shows the rope in a colour, as the vendor's preview of an unused leash.
+    void ShowPreview(engine::Color) {}
 
     void AddItem() override;
     void RemoveItem() override;
