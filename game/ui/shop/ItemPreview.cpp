@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/world/doors/LeashItem.h"
@@ -77,9 +78,10 @@ void ItemPreview::Fit(engine::GameObject& model, const ItemData& itemData) {
     const std::optional<ModelBounds> fitted = PreviewCopy::WorldBounds(model);
     if (!fitted) return;
     _itemRendererBounds = *fitted;
-    // The container is turned half a turn about the vertical axis, so x and z change sides.
-    const engine::Vector3 d = _itemContainer.Get()->GetTransform().Position() - fitted->Center;
-    transform.SetLocalPosition({-d.x, d.y, -d.z});
+    // The box's centre onto the container, in the container's own axes: with a container turned
+    // half a turn about the vertical axis this is (-d.x, d.y, -d.z), and a tilted rig fits too.
+    const engine::Transform& container = _itemContainer.Get()->GetTransform();
+    transform.SetLocalPosition(container.InverseTransformDirection(container.Position() - fitted->Center));
 }
 
 void ItemPreview::UpdateColorVariationTexture(const std::string& texture) {
@@ -103,6 +105,14 @@ void ItemPreview::Update() {
     if (!_isDragging) TurnAbout(_cameraRotation.Get(), engine::Vector3::Up(), FrameTime() * _rotationSpeed);
 }
 
+void ItemPreview::LateUpdate() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Transform& eye = camera->GetTransform();
+    GetTransform().SetPosition(eye.TransformPoint(_viewOffset));
+    GetTransform().SetRotation(eye.Rotation());
+}
+
 void ItemPreview::OnDisable() { DestroyModel(); }
 
 void ItemPreview::DestroyModel() {
@@ -116,7 +126,8 @@ void ItemPreview::Describe(engine::TypeBuilder<ItemPreview>& t) {
         .Field("_cameraRotation", &ItemPreview::_cameraRotation)
         .Field("_cameraElevation", &ItemPreview::_cameraElevation)
         .Field("_defaultElevation", &ItemPreview::_defaultElevation)
-        .Field("_requiredMaxDimension", &ItemPreview::_requiredMaxDimension).Above(0);
+        .Field("_requiredMaxDimension", &ItemPreview::_requiredMaxDimension).Above(0)
+        .Field("_viewOffset", &ItemPreview::_viewOffset);
 }
 
 }  // namespace game

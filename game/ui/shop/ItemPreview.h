@@ -13,8 +13,9 @@ namespace game {
 class ItemData;
 
 // The vendor detail's 3D model: an inert copy of the definition's template (the adult pet for a
-// pet item), fitted to a fixed size and centred, with a camera rig that orbits it slowly and
-// follows a finger's drag.
+// pet item), fitted to a fixed size and centred, turning slowly and following a finger's drag.
+// The game draws through one camera, so the rig stands before it at a fixed spot of the view and
+// its joints turn and tilt the model instead of orbiting a camera of their own.
 class ItemPreview : public BasePreview {
 public:
     engine::GameObject* CurrentPreview() const { return _currentPreviewGO.Get(); }
@@ -29,6 +30,7 @@ public:
     void Rotate(engine::Vector2 rotation) override;
 
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
     static void Describe(engine::TypeBuilder<ItemPreview>& t);
@@ -44,6 +46,8 @@ private:
     engine::Ref<engine::GameObject> _cameraElevation;
     float _defaultElevation = 30.0f;
     float _requiredMaxDimension = 1.0f;
+    // Where the rig stands in the main camera's space.
+    engine::Vector3 _viewOffset{0.0f, 0.0f, 2.0f};
     engine::Ref<engine::GameObject> _currentPreviewGO;
     ModelBounds _itemRendererBounds;
 };

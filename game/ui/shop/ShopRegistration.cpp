@@ -7,6 +7,8 @@
 #include "game/ui/shop/IAPItemUI.h"
 #include "game/ui/shop/ItemPreview.h"
 #include "game/ui/shop/ItemPreviewController.h"
+#include "game/ui/shop/ShopArticleDisplay.h"
+#include "game/ui/shop/ShopPriceTag.h"
 #include "game/ui/shop/VendorItemMenu.h"
 #include "game/ui/shop/VendorItemUI.h"
 #include "game/ui/shop/VendorMenu.h"
@@ -21,6 +23,8 @@ void RegisterShop() {
     engine::RegisterType<IAPItemUI>("IAPItemUI");
     engine::RegisterType<ItemPreview>("ItemPreview");
     engine::RegisterType<ItemPreviewController>("ItemPreviewController");
+    engine::RegisterType<ShopArticleDisplay>("ShopArticleDisplay");
+    engine::RegisterType<ShopPriceTag>("ShopPriceTag");
     engine::RegisterType<VendorItemMenu>("VendorItemMenu");
     engine::RegisterType<VendorItemUI>("VendorItemUI");
     engine::RegisterType<VendorMenu>("VendorMenu");

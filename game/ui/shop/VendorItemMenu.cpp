@@ -5,6 +5,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -51,12 +52,14 @@ void VendorItemMenu::SetVisible(const game::ItemData* itemData, bool isVisible) 
     if (isVisible && itemData) return Show(*itemData);
     _itemData = itemData;
     if (ItemPreview* preview = _itemsPreview.Get()) preview->Owner().SetActive(false);
+    if (engine::ui::Canvas* catalogue = _catalogueCanvas.Get()) catalogue->SetEnabled(true);
     SetScreenVisible(false);
 }
 
 void VendorItemMenu::Show(const game::ItemData& itemData) {
     _itemData = &itemData;
     if (ItemPreview* preview = _itemsPreview.Get()) preview->Owner().SetActive(true);
+    if (engine::ui::Canvas* catalogue = _catalogueCanvas.Get()) catalogue->SetEnabled(false);
     SetScreenVisible(true);
     DestroyColorSwatches();
     _currentColorVariationIndex = 0;
@@ -225,6 +228,7 @@ void VendorItemMenu::Describe(engine::TypeBuilder<VendorItemMenu>& t) {
         .Field("_firstAmountToggle", &VendorItemMenu::_firstAmountToggle)
         .Field("_colorVariationGroup", &VendorItemMenu::_colorVariationGroup)
         .Field("_itemsPreview", &VendorItemMenu::_itemsPreview)
+        .Field("_catalogueCanvas", &VendorItemMenu::_catalogueCanvas)
         .Field("_uiOneShotEvent", &VendorItemMenu::_uiOneShotEvent)
         .Field("_buyItemClipHolder", &VendorItemMenu::_buyItemClipHolder)
         .Method("UpdatePrimaryCurrencyButton", &VendorItemMenu::UpdatePrimaryCurrencyButton)

@@ -12,6 +12,7 @@ class Template;
 }
 namespace engine::ui {
 class Button;
+class Canvas;
 class Text;
 class Toggle;
 class ToggleGroup;
@@ -30,7 +31,8 @@ class ShopUIController;
 // The vendor's item detail: one definition with its title, description, prices, 3D preview,
 // amount and colour choices, bought with coins or diamonds into the inventory. The price in
 // force is always the chosen amount times the chosen variant's price; a purchase the player
-// cannot pay changes nothing, so neither currency ever goes below 0.
+// cannot pay changes nothing, so neither currency ever goes below 0. The catalogue stays open
+// behind it but is not drawn while it shows, so the 3D preview is seen through the screen.
 class VendorItemMenu : public UIScreen {
 public:
     const game::ItemData* ItemData() const { return _itemData; }
@@ -78,6 +80,7 @@ private:
     engine::Ref<engine::ui::Toggle> _firstAmountToggle;
     engine::Ref<engine::ui::ToggleGroup> _colorVariationGroup;
     engine::Ref<ItemPreview> _itemsPreview;
+    engine::Ref<engine::ui::Canvas> _catalogueCanvas;
     ClipHolderEvent* _uiOneShotEvent = nullptr;
     AudioClipHolder* _buyItemClipHolder = nullptr;
     const game::ItemData* _itemData = nullptr;
