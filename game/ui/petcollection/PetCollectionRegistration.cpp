@@ -1,6 +1,7 @@
 #include "game/ui/petcollection/PetCollectionRegistration.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "game/ui/petcollection/CollectionShortcuts.h"
 #include "game/ui/petcollection/PetCollectionPanel.h"
 #include "game/ui/petcollection/PetPageUI.h"
 #include "game/ui/petcollection/PetPlatform.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 void RegisterPetCollection() {
+    engine::RegisterType<CollectionShortcuts>("CollectionShortcuts");
     engine::RegisterType<PetCollectionPanel>("PetCollectionPanel");
     engine::RegisterType<PetPageUI>("PetPageUI");
     engine::RegisterType<PetPlatform>("PetPlatform");

@@ -30,7 +30,9 @@ void ShopPriceTag::LateUpdate() {
     const bool near = engine::Vector3::Distance(world, camera->GetTransform().Position()) <= _maxDistance;
     const bool seen = near && engine::ui::UiProjection::WorldToLocalPoint(*camera, world, *canvas, local);
     tag->Owner().SetActive(seen);
-    if (seen) tag->SetAnchoredPosition(local);
+    // The tag hangs from the canvas's centre; the projection gives a point of the canvas's rect.
+    const engine::RectF area = canvas->LocalRect();
+    if (seen) tag->SetAnchoredPosition(local - engine::Vector2{area.x + area.width * 0.5f, area.y + area.height * 0.5f});
 }
 
 void ShopPriceTag::Describe(engine::TypeBuilder<ShopPriceTag>& t) {
