@@ -10,6 +10,7 @@
 #include "game/world/Player.h"
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/ItemData.h"
+#include "platform/Platform.h"
 #include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,14 @@ TEST_F(ShopScenario, BuyABowlADogAndDiamondsThenPlaceTheDogAtHomeAndFindEverythi
     EXPECT_TRUE(Hub().InventoryController()->PetItems().empty());
     EXPECT_EQ(ThePlayer().PrimaryCurrency(), PURSE - bowlPrice - dogPrice);
     EXPECT_EQ(ThePlayer().SecondaryCurrency(), 400);
+}
+
+TEST_F(ShopScenario, AScriptedFailedPurchasePaysNoDiamonds) {
+    Run({"frames 5", "press HUD/PrivacyPopup/AcceptButton", "seconds 2", "purchase-answer fail",
+         "press HUD/Shortcuts/StoreButton", "seconds 0.5", "press HUD/IAPMenu/Panel/Packs/Pack100/BuyButton", "frames 3",
+         "purchase-answer complete", "press HUD/IAPMenu/Panel/Packs/Pack2500/BuyButton", "frames 3"});
+    EXPECT_EQ(_app->Platform().Store().Purchased(), std::vector<std::string>{"2500_diamonds_pack"});
+    EXPECT_EQ(ThePlayer().SecondaryCurrency(), 2500);
 }
 
 }  // namespace

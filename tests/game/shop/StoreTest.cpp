@@ -79,7 +79,7 @@ TEST_F(StoreTest, TheCurrencyBarAndBackgroundShowOnlyWhenAskedAndClosingKeepsThe
 TEST_F(StoreTest, WithoutProductDataEveryTileReadsLoadingAndCannotBeBought) {
     Answers(R"({"products": {}})");
     Open(true);
-    EXPECT_EQ(Get<engine::ui::Text>(std::string(PACK_400) + "/BuyButton/Price").GetText(), "Loading");
+    EXPECT_EQ(Get<engine::ui::Text>(std::string(PACK_400) + "/BuyButton/Price").GetText(), Services().Terms().Translate("Loading"));
     EXPECT_FALSE(Get<engine::ui::Button>(std::string(PACK_400) + "/BuyButton").Interactable());
     EXPECT_FALSE(Press(std::string(PACK_400) + "/BuyButton"));
 }
