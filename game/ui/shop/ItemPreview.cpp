@@ -42,8 +42,9 @@ void ItemPreview::ShowItemPreview(const ItemData* itemData) {
 void ItemPreview::ResetRig() {
     _isDragging = false;
     if (engine::GameObject* turn = _cameraRotation.Get()) turn->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    // The joint tilts the model, not a camera: tilted towards the view, it is seen from above.
     if (engine::GameObject* tilt = _cameraElevation.Get()) {
-        tilt->GetTransform().SetLocalRotation(engine::Quaternion::AngleAxis(_defaultElevation, engine::Vector3::Right()));
+        tilt->GetTransform().SetLocalRotation(engine::Quaternion::AngleAxis(-_defaultElevation, engine::Vector3::Right()));
     }
 }
 
