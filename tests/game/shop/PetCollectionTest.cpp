@@ -149,6 +149,22 @@ TEST_F(PetCollectionTest, PagesFollowTheSlotsWithOneSlotForSaleBelowTheLimit) {
     EXPECT_EQ(Registry().SlotCount(), 5);
 }
 
+TEST_F(PetCollectionTest, TheThirdPetPopsInAndThenOffersTheRating) {
+    Adopt(0, "Rex");
+    Adopt(1, "Bella");
+    Registry().AddSlot();
+    game::PetItem& labrador = CarryLabrador();
+    OpenRoom();
+    ASSERT_TRUE(Room().OnPetSelected(2, labrador));
+    game::Pet& chosen = *Page(2).GetPet();
+    EXPECT_EQ(chosen.GetTransform().LocalScale().x, 0.0f);
+    Seconds(0.4f);
+    EXPECT_EQ(chosen.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(Find("HUD/RateUsPopup")->ActiveSelf());
+    Seconds(0.7f);
+    EXPECT_TRUE(Find("HUD/RateUsPopup")->ActiveSelf()) << "every third pet in a slot";
+}
+
 TEST_F(PetCollectionTest, TheTurntablePoolLendsReusesAndGrows) {
     OpenRoom();
     auto& pool = Get<game::PetPlatformPool>("PetCollectionRoom/Platforms");
