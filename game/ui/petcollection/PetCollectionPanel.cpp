@@ -54,7 +54,9 @@ std::vector<Pet*> PetCollectionPanel::Pets() const {
 void PetCollectionPanel::Start() {
     if (PetPlatformPool* pool = _petPlatformPool.Get()) pool->InitPool();
     if (PetController* registry = Registry()) {
-        for (const PetSave& record : registry->SavedPets()) _pets.emplace_back(record.IsEmpty() ? nullptr : MakePreview(record));
+        for (const PetSave& record : registry->SavedPets()) {
+            _pets.emplace_back(record.IsEmpty() ? nullptr : MakePreview(record));
+        }
     }
     for (size_t i = 0; i < _pets.size(); ++i) {
         if (PetPageUI* page = AddPage()) page->SetData(static_cast<int>(i), _pets[i].Get());
@@ -140,7 +142,8 @@ void PetCollectionPanel::SetPagesVisibility() const {
 }
 
 void PetCollectionPanel::PageChangeStep(int page) {
-    const PetPageUI* shown = page >= 0 && static_cast<size_t>(page) < _petPages.size() ? _petPages[static_cast<size_t>(page)].Get() : nullptr;
+    const bool known = page >= 0 && static_cast<size_t>(page) < _petPages.size();
+    const PetPageUI* shown = known ? _petPages[static_cast<size_t>(page)].Get() : nullptr;
     if (engine::ui::Button* shuffle = _shuffleButton.Get()) shuffle->Owner().SetActive(shown && shown->IsPetSlot());
     if (PetSelectionPopup* popup = _petSelectionPopup.Get()) popup->Owner().SetActive(shown && shown->IsEmptySlot());
     if (engine::ui::Text* title = _titleText.Get()) title->SetText(shown ? shown->PageTitle() : std::string());
@@ -164,7 +167,8 @@ void PetCollectionPanel::AddSlot() {
 bool PetCollectionPanel::OnPetSelected(int petIndex, const PetItem& petItem) {
     if (petIndex < 0 || static_cast<size_t>(petIndex) >= _petPages.size()) return false;
     PetPageUI* page = _petPages[static_cast<size_t>(petIndex)].Get();
-    if (!page || !page->IsEmptySlot() || static_cast<size_t>(petIndex) >= _pets.size() || _pets[static_cast<size_t>(petIndex)].Get()) {
+    const bool taken = static_cast<size_t>(petIndex) >= _pets.size() || _pets[static_cast<size_t>(petIndex)].Get();
+    if (!page || !page->IsEmptySlot() || taken) {
         return false;
     }
     Pet* pet = MakePreview(petItem);
@@ -249,7 +253,8 @@ void PetCollectionPanel::AdoptChosenPets() {
         PetSave record = preview->ToPetSave();
         const Player* player = Player::Instance();
         const TransformSave pose = player ? player->SavTransformSave() : TransformSave();
-        record.TransformSave = TransformSave(pose.Position + pose.Rotation * engine::Vector3::Forward() * ADOPT_DISTANCE, pose.Rotation);
+        const engine::Vector3 before = pose.Position + pose.Rotation * engine::Vector3::Forward() * ADOPT_DISTANCE;
+        record.TransformSave = TransformSave(before, pose.Rotation);
         adopted = registry->RecordPet(index, record) || adopted;
     }
     _petsToSpawn.clear();

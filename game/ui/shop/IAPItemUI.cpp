@@ -17,7 +17,9 @@ void IAPItemUI::OnEnable() {
     platform::Platform& services = engine::Runtime::Get().Platform();
     const std::string price = services.Store().LocalisedPrice(_productID);
     if (engine::ui::Button* button = _purchaseButton.Get()) button->SetInteractable(!price.empty());
-    if (engine::ui::Text* text = _priceText.Get()) text->SetText(price.empty() ? services.Terms().Translate(LOADING_TERM) : price);
+    if (engine::ui::Text* text = _priceText.Get()) {
+        text->SetText(price.empty() ? services.Terms().Translate(LOADING_TERM) : price);
+    }
 }
 
 void IAPItemUI::Describe(engine::TypeBuilder<IAPItemUI>& t) {

@@ -49,9 +49,8 @@ void ItemPreviewController::OnEndDrag(const engine::ui::PointerEventData& data) 
 engine::ui::DragHandler* ItemPreviewController::DragHandlerAbove() const {
     for (const engine::Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
         for (const auto& component : t->Owner().Components()) {
-            if (auto* handler = dynamic_cast<engine::ui::DragHandler*>(component.get()); handler && component->IsActiveAndEnabled()) {
-                return handler;
-            }
+            auto* handler = dynamic_cast<engine::ui::DragHandler*>(component.get());
+            if (handler && component->IsActiveAndEnabled()) return handler;
         }
     }
     return nullptr;

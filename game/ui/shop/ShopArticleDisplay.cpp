@@ -39,7 +39,9 @@ void ShopArticleDisplay::Start() {
     const std::optional<ModelBounds> bounds = PreviewCopy::WorldBounds(*model);
     if (!bounds) return;
     const float largest = bounds->MaxDimension();
-    if (std::isfinite(largest) && largest > MIN_FIT_DIMENSION) transform.SetLocalScale(transform.LocalScale() * (_maxDimension / largest));
+    if (std::isfinite(largest) && largest > MIN_FIT_DIMENSION) {
+        transform.SetLocalScale(transform.LocalScale() * (_maxDimension / largest));
+    }
     const std::optional<ModelBounds> fitted = PreviewCopy::WorldBounds(*model);
     if (!fitted) return;
     // Stands on the anchor: the box's bottom centre onto it.

@@ -35,7 +35,9 @@ protected:
     int Held(const ItemData& data) {
         int count = 0;
         for (const auto* stacks : {&Inventory().HotBarItems(), &Inventory().BackpackItems(), &Inventory().PetItems()}) {
-            for (const game::InventoryItemData& stack : *stacks) count += stack.ItemData == &data ? static_cast<int>(stack.ItemList.size()) : 0;
+            for (const game::InventoryItemData& stack : *stacks) {
+                if (stack.ItemData == &data) count += static_cast<int>(stack.ItemList.size());
+            }
         }
         return count;
     }
