@@ -157,6 +157,8 @@ TEST_F(PetCollectionTest, TheThirdPetPopsInAndThenOffersTheRating) {
     OpenRoom();
     ASSERT_TRUE(Room().OnPetSelected(2, labrador));
     game::Pet& chosen = *Page(2).GetPet();
+    ASSERT_NE(Page(2).PetPlatform(), nullptr);
+    EXPECT_EQ(Page(2).PetPlatform()->CurrentPet(), &chosen) << "the page's turntable shows its new pet at once";
     EXPECT_EQ(chosen.GetTransform().LocalScale().x, 0.0f);
     Seconds(0.4f);
     EXPECT_EQ(chosen.GetTransform().LocalScale().x, 1.0f);

@@ -13,6 +13,8 @@
 #include "game/world/items/ItemData.h"
 #include "tests/game/shop/ShopGameTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 
 using game::ItemData;
@@ -73,6 +75,7 @@ TEST_F(VendorTest, EveryOpeningShowsAllWithTheComingSoonTileLastAndATabRebuilds)
 
     // Closed and opened again: ALL, with the first tab marked.
     Catalogue().CloseMenu();
+    Frames(1);
     Seconds(0.5f);
     Shop().ShowVendorMenu(true);
     Frames(2);
@@ -104,6 +107,20 @@ TEST_F(VendorTest, TheChargeIsAlwaysTheAmountTimesTheChosenVariantsPrice) {
     Detail().BuyItemCoins();
     EXPECT_EQ(ThePlayer().PrimaryCurrency(), 920);
     EXPECT_EQ(Held(bowl), 1);
+}
+
+TEST_F(VendorTest, ClosingTheCatalogueWritesThePurchasesMadeInTheShop) {
+    EnterShop();
+    SetCoins(1000);
+    ShowDetail("dog_food_bowl");
+    const auto saved = [this] { return nlohmann::json::parse(platform::test::ReadText(_folder / "save.json")); };
+    const auto before = saved();
+    Detail().BuyItemCoins();
+    EXPECT_EQ(saved(), before) << "a purchase itself writes nothing";
+    Detail().CloseMenu();
+    Catalogue().CloseMenu();
+    EXPECT_EQ(saved()["SavPlayer"]["SavPrimaryCurrency"], 1000 - Def("dog_food_bowl").Price());
+    EXPECT_NE(saved()["SavInventoryController"].dump().find(Def("dog_food_bowl").ItemGuid()), std::string::npos);
 }
 
 TEST_F(VendorTest, CoinsAndDiamondsNeverGoBelowZero) {
