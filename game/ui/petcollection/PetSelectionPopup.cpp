@@ -73,11 +73,12 @@ void PetSelectionPopup::OnPetSelected(PetItem* petItem) {
     // A page that already has its pet (or is no slot) takes no second one: the pet stays carried.
     if (!panel->OnPetSelected(panel->CurrentPage(), *petItem)) return;
     if (InventoryController* inventory = Inventory()) inventory->RemovePetItem(*petItem);
-    engine::Runtime::Get().Destroy(petItem->Owner());
     const GameManager* hub = GameManager::Instance();
     if (QuestManager* quests = hub ? hub->QuestManager() : nullptr; quests && petItem->ItemData()) {
         quests->OnPetSpawned(*petItem->ItemData());
     }
+    // The page's preview stands for it now; the carried item is spent.
+    engine::Runtime::Get().Destroy(petItem->Owner());
 }
 
 void PetSelectionPopup::Describe(engine::TypeBuilder<PetSelectionPopup>& t) {

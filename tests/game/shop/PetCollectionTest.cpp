@@ -1,6 +1,8 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/Template.h"
+#include "engine/bt/BehaviorTree.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
 #include "game/ui/petcollection/PetCollectionPanel.h"
@@ -137,6 +139,14 @@ TEST_F(PetCollectionTest, PagesFollowTheSlotsWithOneSlotForSaleBelowTheLimit) {
         EXPECT_EQ(Page(i).PetPlatform()->CurrentPet(), Page(i).GetPet()) << i;
     }
     EXPECT_FALSE(Page(3).Owner().ActiveSelf()) << "3 pages from the current one";
+    // The previews are inert copies: no tree, no physics, not in the registry.
+    game::Pet& preview = *Page(0).GetPet();
+    EXPECT_NE(&preview, Registry().PetAt(0));
+    EXPECT_FALSE(preview.Enabled());
+    EXPECT_FALSE(preview.BehaviorTree()->Enabled());
+    for (const engine::Collider* collider : preview.Owner().GetComponentsInChildren<engine::Collider>(true)) {
+        EXPECT_FALSE(collider->IsActiveAndEnabled());
+    }
 
     // Up to the limit: no page is for sale any more.
     SetCoins(100000);
