@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenVisibility.h"
 #include "game/core/GameManager.h"
@@ -70,6 +71,8 @@ void IAPMenu::PurchaseFailedHandler(const std::string& productId) {
 }
 
 void IAPMenu::Awake() {
+    // Like the HUD it belongs to, the store outlives every scene change, and so do its answers.
+    engine::Runtime::Get().Scenes().MarkPersistent(Owner());
     platform::InAppPurchases& store = Store();
     const engine::Ref<IAPMenu> self(this);
     _completedToken = store.PurchaseCompleted().Subscribe([self](const std::string& id) {

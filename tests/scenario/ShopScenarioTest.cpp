@@ -138,8 +138,8 @@ TEST_F(ShopScenario, BuyABowlADogAndDiamondsThenPlaceTheDogAtHomeAndFindEverythi
     ASSERT_EQ(Hub().InventoryController()->PetItems().size(), 1u);
 
     // Diamonds from the store.
-    Steps({"press HUD/Shortcuts/StoreButton", "seconds 0.5", "press HUD/IAPMenu/Panel/Packs/Pack400/BuyButton", "frames 3",
-           "press HUD/IAPMenu/Panel/CloseButton", "seconds 0.5"});
+    Steps({"press HUD/Shortcuts/StoreButton", "seconds 0.5", "press IAPMenu/Panel/Packs/Pack400/BuyButton", "frames 3",
+           "press IAPMenu/Panel/CloseButton", "seconds 0.5"});
     EXPECT_EQ(ThePlayer().SecondaryCurrency(), 400);
 
     // Out through the exit (a step away first), home, and the dog into a slot of the room.
@@ -175,8 +175,8 @@ TEST_F(ShopScenario, BuyABowlADogAndDiamondsThenPlaceTheDogAtHomeAndFindEverythi
 
 TEST_F(ShopScenario, AScriptedFailedPurchasePaysNoDiamonds) {
     Run({"frames 5", "press HUD/PrivacyPopup/AcceptButton", "seconds 2", "purchase-answer fail",
-         "press HUD/Shortcuts/StoreButton", "seconds 0.5", "press HUD/IAPMenu/Panel/Packs/Pack100/BuyButton", "frames 3",
-         "purchase-answer complete", "press HUD/IAPMenu/Panel/Packs/Pack2500/BuyButton", "frames 3"});
+         "press HUD/Shortcuts/StoreButton", "seconds 0.5", "press IAPMenu/Panel/Packs/Pack100/BuyButton", "frames 3",
+         "purchase-answer complete", "press IAPMenu/Panel/Packs/Pack2500/BuyButton", "frames 3"});
     EXPECT_EQ(_app->Platform().Store().Purchased(), std::vector<std::string>{"2500_diamonds_pack"});
     EXPECT_EQ(ThePlayer().SecondaryCurrency(), 2500);
 }

@@ -11,11 +11,11 @@
 
 namespace {
 
-const char* PACK_400 = "HUD/IAPMenu/Panel/Packs/Pack400";
+const char* PACK_400 = "IAPMenu/Panel/Packs/Pack400";
 
 class StoreTest : public shop_test::ShopGameTest {
 protected:
-    game::IAPMenu& Store() { return Get<game::IAPMenu>("HUD/IAPMenu"); }
+    game::IAPMenu& Store() { return Get<game::IAPMenu>("IAPMenu"); }
     void Open(bool showCurrency) {
         game::UIController::Instance()->ShowIAPMenu(true, showCurrency);
         Frames(2);
@@ -64,16 +64,16 @@ TEST_F(StoreTest, FailedAndUnknownPurchasesChangeNothing) {
 
 TEST_F(StoreTest, TheCurrencyBarAndBackgroundShowOnlyWhenAskedAndClosingKeepsTheBar) {
     Open(false);
-    EXPECT_FALSE(Find("HUD/IAPMenu/Panel/CurrencyBar")->ActiveSelf());
+    EXPECT_FALSE(Find("IAPMenu/Panel/CurrencyBar")->ActiveSelf());
     Store().CloseMenu();
     Seconds(0.5f);
-    EXPECT_FALSE(Find("HUD/IAPMenu/Panel/CurrencyBar")->ActiveSelf());
+    EXPECT_FALSE(Find("IAPMenu/Panel/CurrencyBar")->ActiveSelf());
     Open(true);
-    EXPECT_TRUE(Find("HUD/IAPMenu/Panel/CurrencyBar")->ActiveSelf());
-    EXPECT_TRUE(Find("HUD/IAPMenu/Panel/Background")->GetComponent<engine::ui::Image>()->Enabled());
+    EXPECT_TRUE(Find("IAPMenu/Panel/CurrencyBar")->ActiveSelf());
+    EXPECT_TRUE(Find("IAPMenu/Panel/Background")->GetComponent<engine::ui::Image>()->Enabled());
     Store().CloseMenu();
     Seconds(0.5f);
-    EXPECT_TRUE(Find("HUD/IAPMenu/Panel/CurrencyBar")->ActiveSelf());
+    EXPECT_TRUE(Find("IAPMenu/Panel/CurrencyBar")->ActiveSelf());
 }
 
 TEST_F(StoreTest, WithoutProductDataEveryTileReadsLoadingAndCannotBeBought) {

@@ -45,7 +45,7 @@ protected:
     }
     game::InventoryController& Inventory() { return *Hub().InventoryController(); }
     bool CoinButtonInteractable() { return Get<engine::ui::Button>(std::string(DETAIL) + "/BuyCoinsButton").Interactable(); }
-    game::IAPMenu& Store() { return Get<game::IAPMenu>("HUD/IAPMenu"); }
+    game::IAPMenu& Store() { return Get<game::IAPMenu>("IAPMenu"); }
 };
 
 TEST_F(VendorTest, NothingOrLessReadsFreeAndAnyOtherPriceItsDigits) {
