@@ -14,6 +14,8 @@
 #include "game/services/ServicesRegistration.h"
 #include "game/ui/UiRegistration.h"
 #include "game/ui/shelter/ShelterRegistration.h"
+#include "game/ui/petcollection/PetCollectionRegistration.h"
+#include "game/ui/shop/ShopRegistration.h"
 #include "game/world/WorldRegistration.h"
 #include "game/world/doors/DoorsRegistration.h"
 #include "game/world/items/ItemsRegistration.h"
@@ -46,6 +48,8 @@ void RegisterEverySubsystem() {
     game::RegisterNpc();
     game::RegisterUi();
     game::RegisterShelter();
+    game::RegisterShop();
+    game::RegisterPetCollection();
     game::RegisterDevTools();
     game::RegisterMinigame();
 }

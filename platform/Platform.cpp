@@ -18,7 +18,7 @@ Platform::Platform(DataFolder folder, std::unique_ptr<Clock> clock)
       _analytics(_folder.File(Analytics::FILE_NAME), *_clock),
       _notifications(_folder.File(LocalNotifications::FILE_NAME), *_clock),
       _crashReports(_folder.File(CrashReports::FILE_NAME), *_clock),
-      _store(StoreCatalogue()),
+      _store(StoreCatalogue(), _folder.File(InAppPurchases::FILE_NAME)),
       _remoteConfig(_folder.File(RemoteConfig::FILE_NAME), *_clock) {}
 
 void Platform::Poll() {

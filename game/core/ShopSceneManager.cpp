@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/world/doors/ShopDoor.h"
+#include "game/world/doors/ShopUIController.h"
 
 namespace game {
 
@@ -17,10 +18,12 @@ void ShopSceneManager::OnDisable() {
 }
 
 ShopDoor* ShopSceneManager::ExitDoor() const { return _exitDoor.Get(); }
+game::ShopUIController* ShopSceneManager::ShopUIController() const { return _shopUIController.Get(); }
 
 void ShopSceneManager::Describe(engine::TypeBuilder<ShopSceneManager>& t) {
     t.Field("_vendorPlace", &ShopSceneManager::_vendorPlace)
         .Field("_shopExit", &ShopSceneManager::_shopExit)
+        .Field("_shopUIController", &ShopSceneManager::_shopUIController)
         .Field("_exitDoor", &ShopSceneManager::_exitDoor);
 }
 

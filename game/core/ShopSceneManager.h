@@ -12,6 +12,7 @@ class TypeBuilder;
 namespace game {
 
 class ShopDoor;
+class ShopUIController;
 
 // The shop scene's registry: announces itself to the hub while enabled, so the shop counts as
 // loaded exactly then. Its exit door says where a save taken in the shop puts the player.
@@ -22,6 +23,11 @@ public:
     // The guidance arrow's targets in the shop: the vendor and the way out.
     const NavigationPlace& VendorPlace() const { return _vendorPlace; }
     const NavigationPlace& ShopExit() const { return _shopExit; }
+    game::ShopUIController* ShopUIController() const;
+    // The shop pets' voices off while the catalogue is up, and back after; the shop pets carry
+    // no sound controllers yet, so there is nothing to turn.
+    void DisablePetVolume() {}
+    void EnablePetVolume() {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,6 +37,7 @@ public:
 private:
     NavigationPlace _vendorPlace;
     NavigationPlace _shopExit;
+    engine::Ref<game::ShopUIController> _shopUIController;
     engine::Ref<ShopDoor> _exitDoor;
 };
 

@@ -112,6 +112,28 @@ Pet* PetController::SpawnPet(int index, const engine::Template* petPrefab, const
     return pet;
 }
 
+void PetController::AddSlot() {
+    _pets.emplace_back();
+    _unknownRecords.emplace_back();
+    const GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->WorldSceneManager()) _savedPets.emplace_back();
+}
+
+bool PetController::RecordPet(int index, const PetSave& record) {
+    const int count = static_cast<int>(_savedPets.size());
+    const bool occupied = index >= 0 && index < count && !_savedPets[static_cast<size_t>(index)].IsEmpty();
+    if (index < 0 || index > count || occupied || record.IsEmpty()) {
+        platform::Log::Warning("Cannot record a pet for slot " + std::to_string(index));
+        return false;
+    }
+    if (index == count) {
+        _savedPets.push_back(record);
+    } else {
+        _savedPets[static_cast<size_t>(index)] = record;
+    }
+    return true;
+}
+
 Pet* PetController::CreatePet(const engine::Template& petPrefab, const PetSave* record) {
     engine::Transform* container = PetsContainer();
     if (!container) return nullptr;

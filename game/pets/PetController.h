@@ -48,6 +48,13 @@ public:
     // new one); refused, with a warning, for an occupied slot or an index past the next one.
     Pet* SpawnPet(int index, const engine::Template* petPrefab, const std::string& petName);
     void SpawnAdult(bool isSpawnAdult) { _isSpawnAdult = isSpawnAdult; }
+    // One more empty slot. Outside the world scene, where only the records count, an empty
+    // record is added with it, so a slot bought there reaches the save file.
+    void AddSlot();
+    // Outside the world scene: a newly adopted pet goes straight into the record of slot `index`
+    // (an empty one or the next new one), to be spawned at the next arrival in the world; refused,
+    // with a warning, for an occupied record or an index past the next one.
+    bool RecordPet(int index, const PetSave& record);
     // Rebuilds the records from the slots (world scene only).
     void UpdateSavedPets();
     // Empties record `index` (the shelter); the live slots are untouched.

@@ -34,6 +34,10 @@ public:
     void OnItemUsed(const ItemData&) {}
     void OnItemUsedInWater(const ItemData&) {}
     void OnItemCollected(const ItemData&) {}
+    // A vendor purchase of the definition, for the buy quests.
+    void OnItemBought(const ItemData&) {}
+    // A carried pet chosen for a slot, for the pets-owned quests.
+    void OnPetSpawned(const ItemData&) {}
 
 private:
     bool _isInitialised = false;

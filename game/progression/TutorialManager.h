@@ -16,6 +16,10 @@ public:
     // After an arrival in the shop scene (and the pet-collection room closing over it).
     void OnShopSceneLoaded() {}
     bool IsVendorRewardAction() const { return false; }
+    // The tutorial waits for the first pet to be placed into a slot.
+    bool IsSpawnPetStep() const { return false; }
+    // Pets were placed into slots in the pet-collection room.
+    void OnPetSpawned() {}
 
     // The player placed a food bowl.
     void OnFoodBowlPlaced() {}

@@ -8,6 +8,8 @@
 #include "tests/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -212,6 +214,30 @@ TEST(InAppPurchases, PurchasesCompleteOrFailAtTheNextPoll) {
     EXPECT_EQ(store.Purchased(), (std::vector<std::string>{"100_diamonds_pack"}));
     EXPECT_EQ(store.LocalisedPrice("100_diamonds_pack"), "0,99 €");
     EXPECT_EQ(store.LocalisedPrice("no_such_pack"), "");
+}
+
+TEST(InAppPurchases, TheStoreFileOfTheDataFolderSetsProductsAndAnswersAtStart) {
+    TempFolder folder;
+    const auto file = folder / InAppPurchases::FILE_NAME;
+    const std::map<std::string, std::string> builtIn{{"100_diamonds_pack", "$0.99"}};
+    {
+        std::ofstream(file) << R"({"products": {"400_diamonds_pack": "2,99 €"}, "answer": "fail"})";
+        InAppPurchases store(builtIn, file);
+        EXPECT_EQ(store.LocalisedPrice("400_diamonds_pack"), "") << "no product data before the start";
+        store.Start();
+        EXPECT_EQ(store.LocalisedPrice("400_diamonds_pack"), "2,99 €");
+        EXPECT_EQ(store.LocalisedPrice("100_diamonds_pack"), "");
+        EXPECT_EQ(store.Answer(), PurchaseAnswer::Fail);
+    }
+    for (const char* broken : {"not json", R"(["a"])", R"({"answer": "maybe"})"}) {
+        std::ofstream(file) << broken;
+        InAppPurchases store(builtIn, file);
+        store.Start();
+        EXPECT_EQ(store.LocalisedPrice("100_diamonds_pack"), "$0.99") << broken;
+        EXPECT_EQ(store.Answer(), PurchaseAnswer::Complete) << broken;
+    }
+    EXPECT_EQ(ParsePurchaseAnswer("complete"), PurchaseAnswer::Complete);
+    EXPECT_EQ(ParsePurchaseAnswer("Fail"), std::nullopt);
 }
 
 TEST(LocalNotifications, TheScheduleIsWrittenAfterEveryChange) {

@@ -53,6 +53,8 @@ TEST(ScriptAndCommandLineTest, ABadStepArgumentIsRefusedWithItsLine) {
         "ad-answer",
         "ad-answer maybe",
         "ad-answer skip fail",
+        "purchase-answer",
+        "purchase-answer skip",
     };
     for (const char* line : lines) {
         const std::string error = ParseError(line);

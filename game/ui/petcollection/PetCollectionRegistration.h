@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The pet-collection room: its panel, pages, selection popup and turntables.
+void RegisterPetCollection();
+
+}  // namespace game
