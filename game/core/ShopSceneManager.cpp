@@ -19,7 +19,9 @@ void ShopSceneManager::OnDisable() {
 ShopDoor* ShopSceneManager::ExitDoor() const { return _exitDoor.Get(); }
 
 void ShopSceneManager::Describe(engine::TypeBuilder<ShopSceneManager>& t) {
-    t.Field("_exitDoor", &ShopSceneManager::_exitDoor);
+    t.Field("_exitDoor", &ShopSceneManager::_exitDoor)
+        .Field("_vendorPlace", &ShopSceneManager::_vendorPlace)
+        .Field("_shopExit", &ShopSceneManager::_shopExit);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/world/NavigationPlace.h"
 
 namespace engine {
 template <class C>
@@ -18,6 +19,9 @@ class ShopSceneManager : public engine::Component {
 public:
     // The shop's exit door; null when the scene has none.
     ShopDoor* ExitDoor() const;
+    // Guidance-arrow targets: the vendor and the shop's exit.
+    const NavigationPlace& VendorPlace() const { return _vendorPlace; }
+    const NavigationPlace& ShopExit() const { return _shopExit; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -26,6 +30,8 @@ public:
 
 private:
     engine::Ref<ShopDoor> _exitDoor;
+    NavigationPlace _vendorPlace;
+    NavigationPlace _shopExit;
 };
 
 }  // namespace game

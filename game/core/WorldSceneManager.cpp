@@ -53,7 +53,9 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_strayPetsContainer", &WorldSceneManager::_strayPetsContainer)
         .Field("_playerHouse", &WorldSceneManager::_playerHouse)
         .Field("_playerSpawnPoint", &WorldSceneManager::_playerSpawnPoint)
-        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
+        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave)
+        .Field("_petShopPlace", &WorldSceneManager::_petShopPlace)
+        .Field("_playerPropertyPlace", &WorldSceneManager::_playerPropertyPlace);
 }
 
 }  // namespace game

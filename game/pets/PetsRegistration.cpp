@@ -7,6 +7,7 @@
 #include "game/pets/LevelConfig.h"
 #include "game/pets/Parrot.h"
 #include "game/pets/PetBehaviorSettings.h"
+#include "game/pets/PetAction.h"
 #include "game/pets/PetController.h"
 #include "game/pets/PetNameData.h"
 #include "game/pets/PetSettings.h"
@@ -30,6 +31,7 @@ void RegisterPets() {
     engine::RegisterType<Hamster>("Hamster");
     engine::RegisterType<Parrot>("Parrot");
     engine::RegisterType<PetController>("PetController");
+    engine::RegisterType<PetAction>("PetAction");
 }
 
 }  // namespace game
