@@ -12,10 +12,6 @@ bool QuestData::IsShowItems() const {
 }
 
 void QuestData::Validate(engine::LoadContext& ctx) {
-    if (_questType == QuestType::PET_ACTION && _petActions.empty()) {
-        ctx.SetField("_petActions");
-        ctx.Fail("a trick quest needs at least one trick");
-    }
     if (IsShowItems() && _items.empty()) {
         ctx.SetField("_items");
         ctx.Fail("an item quest needs at least one item");

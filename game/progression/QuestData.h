@@ -41,8 +41,7 @@ public:
     // The item list matters only to the types that count items.
     bool IsShowItems() const;
 
-    // Refuses a trick quest without tricks and an item quest without items: the draw and the
-    // hooks have nothing to match them by.
+    // Refuses an item quest without items: no hook could ever advance it.
     void Validate(engine::LoadContext& ctx) override;
 
     static void Describe(engine::TypeBuilder<QuestData>& t);

@@ -27,6 +27,10 @@ void TutorialPanel::ShowTutorialCompleted() {
     if (engine::GameObject* completed = _tutorialCompletedPopup.Get()) completed->SetActive(true);
 }
 
+void TutorialPanel::HideTutorialCompleted() {
+    if (engine::GameObject* completed = _tutorialCompletedPopup.Get()) completed->SetActive(false);
+}
+
 TutorialPopup* TutorialPanel::CurrentTutorialPopup() const { return _currentTutorialPopup.Get(); }
 
 void TutorialPanel::HideCurrentPopup() {
@@ -51,7 +55,8 @@ void TutorialPanel::Describe(engine::TypeBuilder<TutorialPanel>& t) {
     t.Field("_tutorialPopup", &TutorialPanel::_tutorialPopup)
         .Field("_tutorialCompletedPopup", &TutorialPanel::_tutorialCompletedPopup)
         .Field("_popupInstantiateDelay", &TutorialPanel::_popupInstantiateDelay)
-        .Min(0);
+        .Min(0)
+        .Method("HideTutorialCompleted", &TutorialPanel::HideTutorialCompleted);
 }
 
 }  // namespace game

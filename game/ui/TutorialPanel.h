@@ -24,6 +24,8 @@ public:
     // The old popup fades, and after a pause the popup of this mission shows.
     void UpdateMissionTextStatus(int currentMissionIndex);
     void ShowTutorialCompleted();
+    // The completed popup's close button.
+    void HideTutorialCompleted();
 
     // The mission popup shown, or null.
     TutorialPopup* CurrentTutorialPopup() const;
