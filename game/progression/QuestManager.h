@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -140,6 +141,11 @@ public:
     std::optional<DailyRewardCalendarState> DailyRewardCalendar() const;
 
     static void Describe(engine::TypeBuilder<QuestManager>& t);
+
+    // For fixtures built in code: the pool, the achievements and the calendar rows.
+    void SetQuestCollection(std::vector<QuestData*> pool) { _questCollection = std::move(pool); }
+    void SetAchievementCollection(std::vector<AchievementData*> achievements) { _achievementCollection = std::move(achievements); }
+    void SetDailyRewardCollection(std::vector<DailyRewardData> rows) { _dailyRewardCollection = std::move(rows); }
 
 private:
     // An owned pet as the draw sees it: live in the world, else from its saved record.
