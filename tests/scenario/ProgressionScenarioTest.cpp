@@ -12,7 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
-#include "game/ui/ShopTutorialRewardMenu.h"
+#include "game/world/doors/ShopUIController.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
 #include "game/world/items/Item.h"
@@ -123,7 +123,7 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
 
     // The vendor's tutorial reward (the vendor opens it; until residents serve in the shop the
     // menu is opened as the vendor will), collected with its button.
-    game::ShopTutorialRewardMenu::Current()->Show();
+    _app->Runtime().Scenes().FindObject("ShopUI")->GetComponent<game::ShopUIController>()->ShowTutorialRewardMenu();
     Seconds(0.5f);
     Shot("tutorial_reward_menu");
     Press("ShopTutorialReward/Window/CollectButton");

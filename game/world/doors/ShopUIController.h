@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "game/ui/ShopTutorialRewardMenu.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ class ShopUIController : public engine::Component {
 public:
     // Opens the catalogue with the detail of itemData over it (isShow), or closes the detail.
     void ShowVendorItemMenu(ItemData*, bool) {}
+    // The vendor at the tutorial's reward step: the reward menu instead of the catalogue.
+    void ShowTutorialRewardMenu() { if (ShopTutorialRewardMenu* menu = ShopTutorialRewardMenu::Current()) menu->Show(); }
 };
 
 }  // namespace game

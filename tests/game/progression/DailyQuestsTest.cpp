@@ -82,6 +82,12 @@ TEST_F(DailyQuestsTest, TheDrawScalesTargetAndRewardByThePetsAtTheRequiredLevel)
     const std::vector<QuestProgression> unreached = Draw({&Quest(R"("_questType": 1, "_amountPerPet": 2, "_requiredLoyaltyLevel": 4)"),});
     ASSERT_EQ(unreached.size(), 1u);
     EXPECT_EQ(unreached[0].TargetAmount, 2) << "a level no pet reaches still counts as one";
+
+    // The dogs' last threshold gives level 5, past the counted levels: it counts as the top one.
+    Registry().PetAt(0)->SetExperience(progression_test::DogExperienceForLevel(5));
+    const std::vector<QuestProgression> top = Draw({&Quest(R"("_questType": 1, "_amountPerPet": 2, "_requiredLoyaltyLevel": 4)")});
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].TargetAmount, 2);
 }
 
 TEST_F(DailyQuestsTest, ADayDrawsThreeDifferentQuestsAndTheSameSeedDrawsTheSameDay) {
