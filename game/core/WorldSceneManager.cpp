@@ -54,7 +54,9 @@ void WorldSceneManager::Describe(engine::TypeBuilder<WorldSceneManager>& t) {
         .Field("_petShelterPlace", &WorldSceneManager::_petShelterPlace)
         .Field("_playerHouse", &WorldSceneManager::_playerHouse)
         .Field("_playerSpawnPoint", &WorldSceneManager::_playerSpawnPoint)
-        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave);
+        .Field("_houseFurnitureInitialSave", &WorldSceneManager::_houseFurnitureInitialSave)
+        .Field("_petShopPlace", &WorldSceneManager::_petShopPlace)
+        .Field("_playerPropertyPlace", &WorldSceneManager::_playerPropertyPlace);
 }
 
 }  // namespace game

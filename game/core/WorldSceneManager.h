@@ -37,6 +37,9 @@ public:
     // mesh, else the nearest mesh point within SNAP_DISTANCE, else the house's spawn point (a
     // saved position may lie off the mesh or out of the world). Without a spawn point, `position`.
     engine::Vector3 ArrivalOnMesh(engine::Vector3 position) const;
+    // Guidance-arrow targets: the pet shop and the player's property.
+    const NavigationPlace& PetShopPlace() const { return _petShopPlace; }
+    const NavigationPlace& PlayerPropertyPlace() const { return _playerPropertyPlace; }
     // The house furniture a new game starts with.
     const std::vector<ItemDataSave>& HouseFurnitureInitialSave() const { return _houseFurnitureInitialSave; }
 
@@ -57,6 +60,8 @@ private:
     engine::Ref<game::PlayerHouse> _playerHouse;
     engine::Ref<engine::GameObject> _playerSpawnPoint;
     std::vector<ItemDataSave> _houseFurnitureInitialSave;
+    NavigationPlace _petShopPlace;
+    NavigationPlace _playerPropertyPlace;
 };
 
 }  // namespace game

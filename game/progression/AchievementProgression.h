@@ -6,8 +6,13 @@
 
 namespace game {
 
+class AchievementData;
+
 // The saved state of one achievement, found again by its definition's GUID.
 struct AchievementProgression {
+    AchievementProgression() = default;
+    explicit AchievementProgression(const AchievementData& achievement);
+
     std::string GUID;
     game::AchievementState AchievementState = game::AchievementState::IN_PROGRESS;
 

@@ -9,9 +9,15 @@
 
 namespace game {
 
+class QuestData;
+
 // The saved state of one drawn daily quest. It keeps no reference to its definition: the hooks
 // match it by type and by the GUID lists.
 struct QuestProgression {
+    QuestProgression() = default;
+    // A fresh quest of that definition: no progress, its GUID lists built anew.
+    QuestProgression(const QuestData& questData, int reward, int targetAmount);
+
     game::QuestType QuestType = game::QuestType::COLLECT_ITEM;
     std::string Title;  // localisation term
     int Reward = 0;     // coins paid on claiming

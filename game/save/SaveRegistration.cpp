@@ -12,6 +12,7 @@
 #include "game/save/SavType_PetSave.h"
 #include "game/save/SavType_Player.h"
 #include "game/save/SavType_PlayerHouse.h"
+#include "game/save/SavType_QuestManager.h"
 #include "game/save/SavType_QuestProgression.h"
 #include "game/save/SavType_TransformSave.h"
 #include "platform/save/SaveSerializerRegistry.h"
@@ -31,6 +32,7 @@ void RegisterSave() {
     platform::SaveSerializerRegistry::Register(SavType_PetSave::Instance);
     platform::SaveSerializerRegistry::Register(SavType_Player::Instance);
     platform::SaveSerializerRegistry::Register(SavType_PlayerHouse::Instance);
+    platform::SaveSerializerRegistry::Register(SavType_QuestManager::Instance);
     platform::SaveSerializerRegistry::Register(SavType_QuestProgression::Instance);
     platform::SaveSerializerRegistry::Register(SavType_TransformSave::Instance);
 }

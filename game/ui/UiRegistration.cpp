@@ -33,6 +33,16 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UIScreen.h"
 #include "game/ui/UITransition.h"
+#include "game/ui/AchievementItemUI.h"
+#include "game/ui/AchievementsMenu.h"
+#include "game/ui/DailyQuestMenu.h"
+#include "game/ui/DailyRewardItem.h"
+#include "game/ui/DailyRewardMenu.h"
+#include "game/ui/QuestItemUI.h"
+#include "game/ui/ShopTutorialRewardItemUI.h"
+#include "game/ui/ShopTutorialRewardMenu.h"
+#include "game/ui/TutorialPanel.h"
+#include "game/ui/TutorialPopup.h"
 
 namespace game {
 
@@ -71,6 +81,17 @@ void RegisterUi() {
     engine::RegisterType<UIController>("UIController");
     engine::RegisterType<UIScreen>("UIScreen");
     engine::RegisterType<UITransition>("UITransition");
+    // The to-do panel's menus and rows, the tutorial overlay and the vendor's tutorial reward.
+    engine::RegisterType<DailyQuestMenu>("DailyQuestMenu");
+    engine::RegisterType<QuestItemUI>("QuestItemUI");
+    engine::RegisterType<AchievementsMenu>("AchievementsMenu");
+    engine::RegisterType<AchievementItemUI>("AchievementItemUI");
+    engine::RegisterType<DailyRewardMenu>("DailyRewardMenu");
+    engine::RegisterType<DailyRewardItem>("DailyRewardItem");
+    engine::RegisterType<TutorialPanel>("TutorialPanel");
+    engine::RegisterType<TutorialPopup>("TutorialPopup");
+    engine::RegisterType<ShopTutorialRewardMenu>("ShopTutorialRewardMenu");
+    engine::RegisterType<ShopTutorialRewardItemUI>("ShopTutorialRewardItemUI");
 }
 
 }  // namespace game

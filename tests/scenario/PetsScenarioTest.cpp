@@ -53,7 +53,13 @@ TEST_F(PetsScenario, AdoptedPetsLiveFiveMinutesAndComeBackAsTheAutoSaveLeftThemI
     // The auto-save wrote both pets; a restart brings them back from those records.
     const Json saved = SavedPets();
     ASSERT_EQ(saved.size(), 2u);
-    Run({"frames 5", "seconds 1"});
+    // The tutorial's end is saved, so the pets live again at once: they are read as they arrive.
+    Run({"frames 5"});
+    const auto arrived = [] {
+        const std::vector<game::Pet*> pets = Pets();
+        return pets.size() == 2 && pets[0] && pets[1];
+    };
+    for (int frame = 0; frame < 120 && !arrived(); ++frame) Frames(1);
     const std::vector<game::Pet*> back = Pets();
     ASSERT_EQ(back.size(), 2u);
     const char* names[] = {"Rex", "Misty"};

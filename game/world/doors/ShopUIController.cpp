@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
 #include "game/core/ShopSceneManager.h"
+#include "game/ui/ShopTutorialRewardMenu.h"
 #include "game/ui/shop/VendorItemMenu.h"
 #include "game/ui/shop/VendorMenu.h"
 
@@ -28,7 +29,7 @@ void ShopUIController::ShowVendorItemMenu(const ItemData* itemData, bool isShow)
 }
 
 void ShopUIController::ShowTutorialRewardMenu() {
-    if (engine::GameObject* reward = _shopTutorialRewardMenu.Get()) reward->SetActive(true);
+    if (ShopTutorialRewardMenu* reward = _shopTutorialRewardMenu.Get()) reward->Show();
 }
 
 void ShopUIController::Describe(engine::TypeBuilder<ShopUIController>& t) {

@@ -33,7 +33,7 @@ private:
     engine::Ref<game::ShopSceneManager> _shopSceneManager;
     engine::Ref<game::VendorMenu> _vendorMenu;
     engine::Ref<game::VendorItemMenu> _vendorItemMenu;
-    engine::Ref<engine::GameObject> _shopTutorialRewardMenu;
+    engine::Ref<game::ShopTutorialRewardMenu> _shopTutorialRewardMenu;
 };
 
 }  // namespace game

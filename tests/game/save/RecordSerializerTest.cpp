@@ -88,11 +88,14 @@ TEST_F(RecordSerializerTest, RecordsRoundTripAndWriteTheirPropertiesInOrder) {
     EXPECT_EQ(SavedAndLoaded(quest), quest);
     EXPECT_EQ(Names(Written("Record")).back(), "SavActionGuidList");
 
-    const game::DailyRewardProgression day{game::RewardType::ITEM, true, 0, "item-ball"};
+    game::DailyRewardProgression day(game::RewardType::ITEM, 0, "item-ball");
+    day.IsClaimed = true;
     EXPECT_EQ(SavedAndLoaded(day), day);
     EXPECT_EQ(Names(Written("Record")),
               (std::vector<std::string>{"SavRewardType", "SavRewardAmount", "SavIsClaimed", "SavItemGuid"}));
-    const game::AchievementProgression achievement{"ach-poop", game::AchievementState::PENDING_REWARD};
+    game::AchievementProgression achievement;
+    achievement.GUID = "ach-poop";
+    achievement.AchievementState = game::AchievementState::PENDING_REWARD;
     EXPECT_EQ(SavedAndLoaded(achievement), achievement);
     EXPECT_EQ(SavedAndLoaded(game::CountdownSave("trick-sit", 4.5f)), game::CountdownSave("trick-sit", 4.5f));
 }

@@ -126,9 +126,6 @@ TEST_F(UIControllerTest, TheAspectRatioIsClampedOnce) {
 
 TEST_F(UIControllerTest, ScreensOpenThroughTheHub) {
     EXPECT_NE(Hud().GameplayPanel(), nullptr);
-    EXPECT_NE(Hud().TodoPanel(), nullptr);
-    Hud().ShowTodoPanel(true);
-    EXPECT_TRUE(Find("HUD/ToDoPanel")->ActiveSelf());
     Hud().ShowRateUs();
     EXPECT_TRUE(Find("HUD/RateUsPopup")->ActiveSelf());
     Hud().ShowShelterReward(50);

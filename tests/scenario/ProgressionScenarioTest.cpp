@@ -1,0 +1,223 @@
+#include "app/Application.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/input/InputService.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/LocalizeText.h"
+#include "game/progression/QuestProgression.h"
+#include "engine/ui/UiService.h"
+#include "platform/time/ScriptedClock.h"
+#include "game/core/GameManager.h"
+#include "game/progression/QuestManager.h"
+#include "game/progression/TutorialManager.h"
+#include "game/world/doors/ShopUIController.h"
+#include "game/ui/UIController.h"
+#include "game/world/Player.h"
+#include "game/world/items/Item.h"
+#include "game/world/items/ItemController.h"
+#include "game/world/items/ItemData.h"
+#include "tests/support/ShippedGame.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Vector3;
+using Json = nlohmann::json;
+
+constexpr const char* ACCEPT = "press HUD/PrivacyPopup/AcceptButton";
+// Written under the build folder, for a person to look at.
+const std::string SHOTS = BW_BUILD_DIR "/progression_";
+
+const Vector3 OUTSIDE_THE_GATE{-1, 0, -9};
+const Vector3 IN_FRONT_OF_THE_SHOP{-18, 0, -14};
+const Vector3 SHOP_ENTRANCE{-18, 0, -16.8f};
+const Vector3 SHOP_EXIT{0, 0, -7.6f};
+const Vector3 IN_THE_HOUSE{0, 0, 8};
+
+float Flat(Vector3 a, Vector3 b) {
+    a.y = b.y = 0;
+    return Vector3::Distance(a, b);
+}
+
+// The whole first day of a new player on the shipped game: the tutorial from the privacy popup to
+// the first meal, the day's quests and the calendar claimed, the next day's draw; restarts
+// between. The player walks with the joystick axes and presses what is on screen.
+class ProgressionScenario : public testing_support::ShippedGameScenario {
+protected:
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60)); }
+    game::GameManager& Hub() { return *game::GameManager::Instance(); }
+    game::Player& ThePlayer() { return *game::Player::Instance(); }
+    game::TutorialManager& Tutorial() { return *Hub().TutorialManager(); }
+    game::QuestManager& Quests() { return *Hub().QuestManager(); }
+    Vector3 PlayerPosition() { return ThePlayer().GetTransform().Position(); }
+    engine::InputState& Input() { return _app->Runtime().Service<engine::InputService>()->State(); }
+    bool InWorld() { return Hub().WorldSceneManager() != nullptr; }
+    bool InShop() { return Hub().ShopSceneManager() != nullptr; }
+    int Step() { return Tutorial().CurrentTutorialStep(); }
+
+    // Holds the walking axes towards the point until done() holds; false on time out.
+    bool WalkTowards(Vector3 target, const std::function<bool()>& done, float seconds = 12) {
+        bool reached = false;
+        for (int frame = 0; frame < seconds * 60 && !(reached = done()); ++frame) {
+            Vector3 toTarget = target - PlayerPosition();
+            toTarget.y = 0;
+            const Vector3 local = ThePlayer().GetTransform().InverseTransformDirection(toTarget.Normalized());
+            Input().SetAxis(engine::InputState::HORIZONTAL, local.x);
+            Input().SetAxis(engine::InputState::VERTICAL, local.z);
+            Frames(1);
+        }
+        Input().SetAxis(engine::InputState::HORIZONTAL, 0);
+        Input().SetAxis(engine::InputState::VERTICAL, 0);
+        return reached;
+    }
+    bool WalkTo(Vector3 target) {
+        return WalkTowards(target, [this, target] { return Flat(PlayerPosition(), target) < 0.5f; });
+    }
+    // A press on the control at a path, as the script's press step gives it.
+    void Press(const std::string& path) {
+        engine::GameObject* object = _app->Runtime().Scenes().FindObject(path);
+        ASSERT_NE(object, nullptr) << path;
+        std::string refusal;
+        EXPECT_TRUE(_app->Runtime().Service<engine::ui::UiService>()->Click(*object, refusal)) << path << " " << refusal;
+        Frames(1);
+    }
+    void Shot(const std::string& name) {
+        const std::string failure = _app->Runtime().Service<engine::RenderService>()->Screenshot(SHOTS + name + ".png");
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+    void MoveClock(const std::string& to) { _app->ScriptClock()->Set(*platform::DateTime::Parse(to)); }
+    int Coins() { return ThePlayer().PrimaryCurrency(); }
+    const std::string& Mission() {
+        static const std::string NONE;
+        const engine::GameObject* text = _app->Runtime().Scenes().FindObject("TutorialPanel/TutorialPopup/Mission");
+        return text ? text->GetComponent<engine::ui::LocalizeText>()->Term() : NONE;
+    }
+    Json Save() const { return Json::parse(platform::test::ReadText(_folder / "data" / "save.json")); }
+};
+
+TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScreenshots) {
+    Run({"clock 2026-12-27T10:00:00", "frames 5", ACCEPT, "seconds 2"});
+    ASSERT_TRUE(InWorld());
+    EXPECT_EQ(Step(), 0);
+    EXPECT_EQ(Mission(), "Mission_VisitShop");
+    Shot("tutorial_0_visit_shop");
+
+    // Out of the gate and along the street into the pet shop.
+    ASSERT_TRUE(WalkTo(OUTSIDE_THE_GATE));
+    ASSERT_TRUE(WalkTo(IN_FRONT_OF_THE_SHOP));
+    ASSERT_TRUE(WalkTowards(SHOP_ENTRANCE, [this] { return InShop(); }));
+    Seconds(2.5f);
+    ASSERT_TRUE(InShop());
+    EXPECT_EQ(Step(), 1);
+    EXPECT_EQ(Mission(), "Mission_VendorReward");
+    Shot("tutorial_1_vendor_reward");
+
+    // The vendor's tutorial reward (the vendor opens it; until residents serve in the shop the
+    // menu is opened as the vendor will), collected with its button.
+    _app->Runtime().Scenes().FindObject("ShopUI")->GetComponent<game::ShopUIController>()->ShowTutorialRewardMenu();
+    Seconds(0.5f);
+    Shot("tutorial_reward_menu");
+    Press("ShopTutorialReward/Window/CollectButton");
+    EXPECT_EQ(Step(), 2);
+    Seconds(1.5f);
+    EXPECT_EQ(Mission(), "Mission_BackHome");
+    Shot("tutorial_2_back_home");
+
+    // Restart in the shop: the kit and the step were saved with the collect.
+    Run({"clock 2026-12-27T10:20:00", "frames 5", "seconds 3"});
+    ASSERT_TRUE(InWorld());
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(Mission(), "Mission_BackHome");
+
+    ASSERT_TRUE(WalkTo(OUTSIDE_THE_GATE));
+    ASSERT_TRUE(WalkTowards(IN_THE_HOUSE, [this] { return Step() == 3; }));
+    Seconds(1.5f);
+    EXPECT_EQ(Mission(), "Mission_SpawnPet");
+    Shot("tutorial_3_spawn_pet");
+
+    // The player closes the game at home and comes back for the first pet, placed as the
+    // pet-collection room adopts it and then tells the tutorial.
+    Hub().SaveBeforeQuit();
+    Run({"clock 2026-12-27T11:00:00", "frames 5", "seconds 3", "adopt 0 templates/pets/dog_labrador.json Rex"});
+    EXPECT_EQ(Step(), 3) << "the saved step came back";
+    Tutorial().OnPetSpawned();
+    Seconds(1.5f);
+    EXPECT_EQ(Step(), 4);
+    EXPECT_EQ(Mission(), "Mission_PlaceBowl");
+    Shot("tutorial_4_place_bowl");
+
+    // The kit's bowl set down in the house, as placing it from the hot bar leaves it.
+    const game::ItemData* bowlData =
+        _app->Runtime().Service<engine::AssetDatabase>()->Load<game::ItemData>("defs/items/dog_food_bowl.json").ValueOr(nullptr);
+    engine::GameObject* bowl = engine::Instantiate(*bowlData->ItemPrefab(), {1, 0, 10}, engine::Quaternion::Identity());
+    Hub().ItemController()->AddPetFurniture(*bowl->GetComponent<game::Item>());
+    Tutorial().OnFoodBowlPlaced();
+    Seconds(1.5f);
+    EXPECT_EQ(Step(), 5);
+    EXPECT_EQ(Mission(), "Mission_FeedPet");
+    Shot("tutorial_5_feed_pet");
+
+    // The bag poured into the bowl ends the tutorial.
+    Tutorial().CompleteTutorial();
+    Seconds(0.5f);
+    EXPECT_TRUE(Tutorial().IsCompleted());
+    Shot("tutorial_completed");
+    Press("TutorialPanel/CompletedPopup/CloseButton");
+
+    // The day's quests: the tutorial's own is claimable; the calendar's first day too.
+    game::UIController::Instance()->ShowTodoPanel(true);  // the HUD's to-do button
+    Seconds(0.5f);
+    Shot("todo_quests");
+    const int before = Coins();
+    Press("ToDoPanel/Window/DailyQuestMenu/Scroll/QuestContainer/QuestItem/ClaimButton");
+    Seconds(0.6f);
+    EXPECT_EQ(Coins(), before + 100);
+    Press("ToDoPanel/Window/DailyRewardsTab");
+    Seconds(0.3f);
+    Shot("todo_daily_rewards");
+    const int calendarDay = Quests().DailyRewards()[0].Amount;
+    Press("ToDoPanel/Window/DailyRewardMenu/Scroll/Strip/Day1/ClaimButton");
+    Seconds(0.6f);
+    EXPECT_EQ(Coins(), before + 100 + calendarDay) << "paid once the video reported its reward";
+    Shot("todo_daily_reward_claimed");
+    Press("ToDoPanel/Window/AchievementsTab");
+    Seconds(0.3f);
+    Shot("todo_achievements");
+    Press("ToDoPanel/Window/CloseButton");
+    Seconds(0.5f);
+    const int paid = Coins();
+
+    // A restart loses nothing and pays nothing twice.
+    Run({"clock 2026-12-27T18:00:00", "frames 5", "seconds 3"});
+    EXPECT_TRUE(Tutorial().IsCompleted());
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_TRUE(Quests().IsDailyRewardClaimed());
+    EXPECT_EQ(Quests().DailyQuests().size(), 2u) << "the claimed quest stays gone";
+    EXPECT_EQ(Quests().DailyRewardNotificationAmount(), 0);
+
+    // The next morning: a new draw from the pool and the calendar's second day.
+    MoveClock("2026-12-28T09:00:00");
+    Frames(2);
+    ASSERT_EQ(Quests().DailyQuests().size(), 3u);
+    EXPECT_NE(Quests().DailyQuests()[0].QuestType, game::QuestType::COMPLETE_TUTORIAL) << "drawn from the pool now";
+    EXPECT_EQ(Quests().CurrentDailyRewardDay(), 1);
+    EXPECT_EQ(Quests().DailyRewardNotificationAmount(), 1);
+    const std::vector<game::QuestProgression> drawn = Quests().DailyQuests();
+    Hub().SaveBeforeQuit();
+
+    Run({"clock 2026-12-28T09:05:00", "frames 5", "seconds 3"});
+    EXPECT_EQ(Quests().DailyQuests(), drawn) << "the day's quests stay the day's";
+    EXPECT_EQ(Quests().CurrentDailyRewardDay(), 1);
+    EXPECT_EQ(Coins(), paid);
+}
+
+}  // namespace
