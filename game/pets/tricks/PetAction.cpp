@@ -24,7 +24,7 @@ InventoryController* Inventory() {
 
 void PetAction::Perform(Pet& pet) const {
     if (const GameManager* hub = GameManager::Instance()) {
-        if (QuestManager* quests = hub->QuestManager()) quests->OnPetAction(*this);
+        if (QuestManager* quests = hub->QuestManager()) quests->OnPetAction(this);
     }
     if (_countdown > 0.0f) pet.AddActionCountdown(*this);
 }

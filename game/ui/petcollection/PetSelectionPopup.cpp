@@ -75,7 +75,7 @@ void PetSelectionPopup::OnPetSelected(PetItem* petItem) {
     if (InventoryController* inventory = Inventory()) inventory->RemovePetItem(*petItem);
     const GameManager* hub = GameManager::Instance();
     if (QuestManager* quests = hub ? hub->QuestManager() : nullptr; quests && petItem->ItemData()) {
-        quests->OnPetSpawned(*petItem->ItemData());
+        quests->OnPetSpawned(petItem->ItemData());
     }
     // The page's preview stands for it now; the carried item is spent.
     engine::Runtime::Get().Destroy(petItem->Owner());

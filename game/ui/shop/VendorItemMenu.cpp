@@ -168,7 +168,7 @@ void VendorItemMenu::BuyItemDiamonds() {
 
 Item* VendorItemMenu::BuyItem() {
     const GameManager* hub = GameManager::Instance();
-    if (QuestManager* quests = hub ? hub->QuestManager() : nullptr) quests->OnItemBought(*_itemData);
+    if (QuestManager* quests = hub ? hub->QuestManager() : nullptr) quests->OnItemBought(_itemData);
     if (_uiOneShotEvent) _uiOneShotEvent->Raise(_buyItemClipHolder);
     InventoryController* inventory = Inventory();
     if (_itemData->IsStackable() && inventory) {

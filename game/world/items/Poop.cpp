@@ -42,7 +42,7 @@ void Poop::Pickup(Player& player) {
     AudioManager* audio = hub ? hub->AudioManager() : nullptr;
     if (audio && _poopPickUpAudioHolder) audio->PlayOneShot(_poopPickUpAudioHolder->GetRandomAudioClip());
     QuestManager* quests = Quests();
-    if (quests && ItemData()) quests->OnItemCollected(*ItemData());
+    if (quests && ItemData()) quests->OnItemCollected(ItemData());
 }
 
 void Poop::Use(Pet& pet) {

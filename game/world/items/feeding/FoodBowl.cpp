@@ -51,7 +51,7 @@ void FoodBowl::Use(Pet& pet) {
     UpdateAmount();
     pet.SetInteractable(false, true);
     QuestManager* quests = Quests();
-    if (quests && ItemData()) quests->OnItemUsed(*ItemData());
+    if (quests && ItemData()) quests->OnItemUsed(ItemData());
 }
 
 void FoodBowl::CancelUse(Pet& pet) {

@@ -53,7 +53,7 @@ void CatYarnBall::Use(Pet& pet) {
         SetString(engine::Vector3::Zero(), engine::Vector3::Zero());
     }
     QuestManager* quests = Quests();
-    if (quests && ItemData()) quests->OnItemUsed(*ItemData());
+    if (quests && ItemData()) quests->OnItemUsed(ItemData());
 }
 
 void CatYarnBall::CancelUse(Pet& pet) {

@@ -19,8 +19,8 @@ void DogStick::Use(Pet& pet) {
     if (engine::Transform* mouth = pet.MouthTransform()) AttachTo(*mouth);
     pet.SetItemInMouth(this);
     if (QuestManager* quests = Quests(); quests && ItemData()) {
-        if (pet.IsInsideWater()) quests->OnItemUsedInWater(*ItemData());
-        else quests->OnItemUsed(*ItemData());
+        if (pet.IsInsideWater()) quests->OnItemUsedInWater(ItemData());
+        else quests->OnItemUsed(ItemData());
     }
     if (AmountType() == AmountTypeEnum::COUNT) {
         SetCurrentAmount(CurrentAmount() - 1);

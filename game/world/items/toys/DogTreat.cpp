@@ -11,7 +11,7 @@ void DogTreat::Use(Pet& pet) {
     pet.IncreaseExperience(static_cast<float>(_experienceValue));
     pet.UpdateHungry(static_cast<float>(_foodValue));
     QuestManager* quests = Quests();
-    if (quests && ItemData()) quests->OnItemUsed(*ItemData());
+    if (quests && ItemData()) quests->OnItemUsed(ItemData());
     RemoveAndDestroy();
 }
 

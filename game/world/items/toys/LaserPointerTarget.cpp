@@ -39,7 +39,7 @@ void LaserPointerTarget::OnTriggerEnter(engine::Collider& other) {
     const GameManager* hub = GameManager::Instance();
     QuestManager* quests = hub ? hub->QuestManager() : nullptr;
     const LaserPointer* pointer = _laserPointer.Get();
-    if (quests && pointer && pointer->ItemData()) quests->OnItemUsed(*pointer->ItemData());
+    if (quests && pointer && pointer->ItemData()) quests->OnItemUsed(pointer->ItemData());
 }
 
 void LaserPointerTarget::OnTriggerExit(engine::Collider& other) {
