@@ -1,6 +1,7 @@
 #include "game/ui/UiRegistration.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "game/ui/ActionButtonBase.h"
 #include "game/ui/ActionMenuContainer.h"
 #include "game/ui/AspectRatioLimit.h"
 #include "game/ui/ClickSound.h"
@@ -47,6 +48,7 @@
 namespace game {
 
 void RegisterUi() {
+    engine::RegisterType<ActionButtonBase>("ActionButtonBase");
     engine::RegisterType<ActionMenuContainer>("ActionMenuContainer");
     engine::RegisterType<AspectRatioLimit>("AspectRatioLimit");
     engine::RegisterType<ClickSound>("ClickSound");
