@@ -16,6 +16,7 @@
 #include "game/ui/ThrowButton.h"
 #include "game/ui/BackpackItemsMenu.h"
 #include "game/ui/GameplayPanel.h"
+#include "game/ui/HamsterCageDoorAction.h"
 #include "game/ui/HelpPanel.h"
 #include "game/ui/HotBarMenu.h"
 #include "game/ui/IAPMenu.h"
@@ -55,6 +56,7 @@ void RegisterUi() {
     engine::RegisterType<CurrencyDifferenceText>("CurrencyDifferenceText");
     engine::RegisterType<CurrencyText>("CurrencyText");
     engine::RegisterType<FadeOutText>("FadeOutText");
+    engine::RegisterType<HamsterCageDoorAction>("HamsterCageDoorAction");
     engine::RegisterType<HandItemAction>("HandItemAction");
     engine::RegisterType<InventoryItemAction>("InventoryItemAction");
     engine::RegisterType<InventoryItemUI>("InventoryItemUI");
