@@ -10,13 +10,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/pets/Pet.h"
+#include "game/pets/tricks/PetAction.h"
 #include "game/ui/IActionButton.h"
 #include "game/ui/ItemAction.h"
 #include "game/ui/ItemActionButton.h"
+#include "game/ui/PetActionButton.h"
 #include "game/world/Player.h"
 #include "game/world/items/Item.h"
 
 #include <cmath>
+#include <functional>
 
 namespace game {
 
@@ -52,8 +55,8 @@ std::vector<engine::Vector2> ActionMenuContainer::PetArcPositions(int stateCount
 }
 
 void ActionMenuContainer::Init(Pet& pet, engine::Camera* playerCamera) {
-    // The pet's state and trick buttons are made from the pet button template with the tricks.
     Open(pet.MouthTransform(), playerCamera);
+    AddPetButtons(pet);
     Owner().SetActive(true);
 }
 
@@ -69,27 +72,62 @@ void ActionMenuContainer::Open(engine::Transform* target, engine::Camera* player
     FollowTarget();
 }
 
+namespace {
+
+// A button's click: the interaction ends first, then the action is done on the target if it is
+// still there.
+template <class Target, class Action>
+std::function<void()> EndInteractionThenPerform(Target& target, const Action* action) {
+    return [ref = engine::Ref<Target>(&target), action] {
+        if (Player* player = Player::Instance()) player->StopInteractionWithObject();
+        if (Target* tapped = ref.Get()) action->Perform(*tapped);
+    };
+}
+
+}  // namespace
+
+template <class Button>
+Button* ActionMenuContainer::AddButton(const engine::Template* prefab) {
+    engine::GameObject* made = prefab ? engine::Instantiate(*prefab, &GetTransform()) : nullptr;
+    auto* button = made ? made->GetComponent<Button>() : nullptr;
+    if (!button) return nullptr;
+    _buttonAppearDuration = button->AppearDuration();
+    _actionButtons.emplace_back(button);
+    return button;
+}
+
 void ActionMenuContainer::AddItemButtons(Item& item) {
     const std::vector<ItemAction*> actions = item.GetAvailableActions();
     const int count = static_cast<int>(actions.size());
     _initialButtonsAngle = FirstArcAngle(count, _initialItemAngleOffset, _buttonsAngle);
-    _buttonAppearDuration = ItemActionButton::DEFAULT_APPEAR_DURATION;
-    if (!_itemActionButtonPrefab) return;
-    engine::Ref<Item> target(&item);
+    _buttonAppearDuration = ActionButtonBase::DEFAULT_APPEAR_DURATION;
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* made = engine::Instantiate(*_itemActionButtonPrefab, &GetTransform());
-        auto* button = made ? made->GetComponent<ItemActionButton>() : nullptr;
-        if (!button || !actions[i]) continue;
-        _buttonAppearDuration = button->AppearDuration();
-        const ItemAction* action = actions[i];
-        button->SetData(*action);
-        button->SetAction([target, action] {
-            if (Player* player = Player::Instance()) player->StopInteractionWithObject();
-            if (Item* tapped = target.Get()) action->Perform(*tapped);
-        });
+        if (!actions[i]) continue;
+        auto* button = AddButton<ItemActionButton>(_itemActionButtonPrefab);
+        if (!button) continue;
+        button->SetData(*actions[i]);
+        button->SetAction(EndInteractionThenPerform(item, actions[i]));
         button->PrepareAnimation(ArcPosition(i, count, _initialItemAngleOffset, _buttonsAngle, _buttonsOffset),
                                  _buttonsSize);
-        _actionButtons.emplace_back(button);
+    }
+}
+
+void ActionMenuContainer::AddPetButtons(Pet& pet) {
+    std::vector<const PetAction*> actions = pet.GetStateActions();
+    const auto stateCount = static_cast<int>(actions.size());
+    const std::vector<const PetAction*> tricks = pet.GetActions();
+    actions.insert(actions.end(), tricks.begin(), tricks.end());
+    const std::vector<engine::Vector2> positions = PetArcPositions(stateCount, static_cast<int>(tricks.size()));
+    _initialButtonsAngle = FirstArcAngle(static_cast<int>(tricks.size()), _initialPetActionAngleOffset, _buttonsAngle);
+    _buttonAppearDuration = ActionButtonBase::DEFAULT_APPEAR_DURATION;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (!actions[i]) continue;
+        auto* button = AddButton<PetActionButton>(_petActionButtonPrefab);
+        if (!button) continue;
+        button->SetData(&pet, actions[i]);
+        button->SetAction(EndInteractionThenPerform(pet, actions[i]));
+        // Sized once: a countdown running out while the menu is open does not regrow the button.
+        button->PrepareAnimation(positions[i], button->IsInteractable() ? _buttonsSize : _disabledButtonsSize);
     }
 }
 

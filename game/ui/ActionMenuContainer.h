@@ -56,6 +56,10 @@ private:
     void Open(engine::Transform* target, engine::Camera* playerCamera);
     void FollowTarget() const;
     void AddItemButtons(Item& item);
+    void AddPetButtons(Pet& pet);
+    // A button made from the template under the menu and appended to its buttons; null without one.
+    template <class Button>
+    Button* AddButton(const engine::Template* prefab);
     engine::Routine Appear();
     engine::Routine Disappear();
 

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/content/TypeBuilderFwd.h"
-#include "engine/math/Vector2.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "game/ui/IActionButton.h"
-
-#include <functional>
+#include "game/ui/ActionButtonBase.h"
 
 namespace engine::ui {
-class Button;
 class Image;
-class RectTransform;
 }  // namespace engine::ui
 
 namespace game {
@@ -20,38 +13,15 @@ namespace game {
 class ItemAction;
 
 // A round button of the radial item menu showing one item action's icon.
-class ItemActionButton : public engine::Component, public IActionButton {
+class ItemActionButton : public ActionButtonBase {
 public:
-    static constexpr float DEFAULT_APPEAR_DURATION = 0.25f;
-
     // The image shows the action's icon.
     void SetData(const ItemAction& itemAction);
-    // Adds a click listener to the button.
-    void SetAction(std::function<void()> action);
-
-    void PrepareAnimation(engine::Vector2 position, engine::Vector2 size) override;
-    void AppearAnimation() override;
-    void DisappearAnimation() override;
-    float AppearDuration() const override { return _appearDuration; }
-    engine::Vector2 FinalPosition() const { return _finalPosition; }
 
     static void Describe(engine::TypeBuilder<ItemActionButton>& t);
 
 private:
-    engine::Routine Grow();
-    engine::Routine Shrink();
-    // Drawn at x of its growth, 0..1 along the curve.
-    void DrawAt(float x) const;
-
-    engine::Ref<engine::ui::RectTransform> _rectTransform;
     engine::Ref<engine::ui::Image> _actionImage;
-    engine::Ref<engine::ui::Button> _actionButton;
-    float _appearDuration = DEFAULT_APPEAR_DURATION;  // seconds
-    float _disappearDuration = 0.2f;                  // seconds
-    engine::AnimationCurve _appearCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::Vector2 _finalPosition;
-    engine::Vector2 _finalSize;
-    engine::RoutineId _growth;
 };
 
 }  // namespace game

@@ -2,10 +2,8 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/pets/Pet.h"
@@ -13,7 +11,6 @@
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/ItemData.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,10 +59,6 @@ void PetActionButton::SetData(Pet* pet, const PetAction* petAction) {
     _currentPetAction = petAction;
     if (petAction) SetSprite(_actionIcon, petAction->Icon());
     EvaluateState();
-}
-
-void PetActionButton::SetAction(std::function<void()> action) {
-    if (engine::ui::Button* button = _actionButton.Get()) button->OnClick().AddListener(std::move(action));
 }
 
 void PetActionButton::EvaluateState() {
@@ -120,67 +113,14 @@ void PetActionButton::RefreshCountdown() {
     if (engine::ui::Text* text = _countdownText.Get()) text->SetText(FormatCountdown(countdown));
 }
 
-// --- Growth ---
-
-void PetActionButton::PrepareAnimation(engine::Vector2 position, engine::Vector2 size) {
-    _finalPosition = position;
-    _finalSize = size;
-    if (engine::ui::RectTransform* rect = _rectTransform.Get()) {
-        rect->SetAnchoredPosition({});
-        rect->SetSizeDelta({});
-    }
-}
-
-void PetActionButton::AppearAnimation() {
-    _growth = Growth::APPEARING;
-    _growthTime = 0.0f;
-}
-
-void PetActionButton::DisappearAnimation() {
-    _growth = Growth::DISAPPEARING;
-    _growthTime = _disappearDuration;
-}
-
-void PetActionButton::Update() {
-    UpdateGrowth();
-    RefreshCountdown();
-}
-
-void PetActionButton::UpdateGrowth() {
-    if (_growth == Growth::APPEARING) {
-        if (_growthTime <= _appearDuration && _appearDuration > 0.0f) {
-            DrawAt(_growthTime / _appearDuration);
-        } else {
-            DrawAt(1.0f);
-            _growth = Growth::NONE;
-        }
-        _growthTime += engine::Runtime::Get().GetTime().DeltaTime();
-    } else if (_growth == Growth::DISAPPEARING) {
-        if (_growthTime >= 0.0f && _disappearDuration > 0.0f) {
-            DrawAt(_growthTime / _disappearDuration);
-        } else {
-            DrawAt(0.0f);
-            _growth = Growth::NONE;
-        }
-        _growthTime -= engine::Runtime::Get().GetTime().DeltaTime();
-    }
-}
-
-void PetActionButton::DrawAt(float x) {
-    const float k = std::clamp(_appearCurve.Evaluate(x), 0.0f, 1.0f);
-    if (engine::ui::RectTransform* rect = _rectTransform.Get()) {
-        rect->SetAnchoredPosition(engine::Vector2::Lerp({}, _finalPosition, k));
-        rect->SetSizeDelta(engine::Vector2::Lerp({}, _finalSize, k));
-    }
-}
+void PetActionButton::Update() { RefreshCountdown(); }
 
 void PetActionButton::Describe(engine::TypeBuilder<PetActionButton>& t) {
-    t.Field("_rectTransform", &PetActionButton::_rectTransform)
+    t.Base<ActionButtonBase>()
         .Field("_actionIcon", &PetActionButton::_actionIcon)
         .Field("_backgroundIcon", &PetActionButton::_backgroundIcon)
         .Field("_requiredItemIcon", &PetActionButton::_requiredItemIcon)
         .Field("_requiredItemBackground", &PetActionButton::_requiredItemBackground)
-        .Field("_actionButton", &PetActionButton::_actionButton)
         .Field("_requiredLevel", &PetActionButton::_requiredLevel)
         .Field("_countdownText", &PetActionButton::_countdownText)
         .Field("_requiredLevelContainer", &PetActionButton::_requiredLevelContainer)
@@ -188,12 +128,7 @@ void PetActionButton::Describe(engine::TypeBuilder<PetActionButton>& t) {
         .Field("_activeActionSprite", &PetActionButton::_activeActionSprite)
         .Field("_disabledActionSprite", &PetActionButton::_disabledActionSprite)
         .Field("_activeRequirementSprite", &PetActionButton::_activeRequirementSprite)
-        .Field("_disabledRequirementSprite", &PetActionButton::_disabledRequirementSprite)
-        .Field("_appearDuration", &PetActionButton::_appearDuration)
-        .Min(0)
-        .Field("_disappearDuration", &PetActionButton::_disappearDuration)
-        .Min(0)
-        .Field("_appearCurve", &PetActionButton::_appearCurve);
+        .Field("_disabledRequirementSprite", &PetActionButton::_disabledRequirementSprite);
 }
 
 }  // namespace game

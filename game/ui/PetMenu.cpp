@@ -1,6 +1,8 @@
 #include "game/ui/PetMenu.h"
 
+#include "engine/content/Template.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -8,6 +10,8 @@
 #include "game/pets/LevelConfig.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetSettings.h"
+#include "game/ui/ActionMenuContainer.h"
+#include "game/ui/RadialMenuHolder.h"
 #include "game/world/items/ItemData.h"
 #include "platform/Platform.h"
 #include "platform/localisation/Localisation.h"
@@ -33,12 +37,19 @@ std::string SmallIcon(const Pet& pet) {
 
 Pet* PetMenu::ActivePet() const { return _activePet.Get(); }
 
+ActionMenuContainer* PetMenu::CurrentMenu() const { return _currentActionMenuContainer.Get(); }
+
 void PetMenu::SetVisible(Pet* pet, bool isVisible) {
+    radial_menu::CloseCurrent(_currentActionMenuContainer);
     _activePet = engine::Ref<Pet>(pet);
     _maxLocalized = engine::Runtime::Get().Platform().Terms().Translate("max");
     RefreshValues();
     SetScreenVisible(isVisible);
     if (engine::ui::Image* icon = _petSmallIcon.Get(); icon && pet) icon->SetSprite(SmallIcon(*pet));
+    if (!isVisible || !pet) return;
+    ActionMenuContainer* menu = radial_menu::Create(_actionMenuContainer, _actionMenuParent);
+    _currentActionMenuContainer = menu;
+    if (menu) menu->Init(*pet, radial_menu::CameraOr(_camera));
 }
 
 void PetMenu::Update() {
@@ -65,6 +76,9 @@ std::string PetMenu::LevelText(const Pet& pet) const {
 
 void PetMenu::Describe(engine::TypeBuilder<PetMenu>& t) {
     t.Base<UIScreen>()
+        .Field("_camera", &PetMenu::_camera)
+        .Field("_actionMenuParent", &PetMenu::_actionMenuParent)
+        .Field("_actionMenuContainer", &PetMenu::_actionMenuContainer)
         .Field("_petName", &PetMenu::_petName)
         .Field("_petLevel", &PetMenu::_petLevel)
         .Field("_petSmallIcon", &PetMenu::_petSmallIcon)

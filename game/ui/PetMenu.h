@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace engine {
+class Camera;
+class Template;
+}  // namespace engine
 namespace engine::ui {
 class Image;
 class Slider;
@@ -14,14 +18,17 @@ class Text;
 
 namespace game {
 
+class ActionMenuContainer;
 class Pet;
 
 // The menu of the pet being interacted with: its name, its loyalty level (or "max"), its
-// loyalty, energy and food bars and the small picture of its coat.
+// loyalty, energy and food bars and the small picture of its coat, with the pet's radial menu of
+// state actions and tricks.
 class PetMenu : public UIScreen {
 public:
     void SetVisible(Pet* pet, bool isVisible);
     Pet* ActivePet() const;
+    ActionMenuContainer* CurrentMenu() const;
 
     // The bars follow the pet every frame while the menu is open.
     void Update() override;
@@ -32,6 +39,9 @@ private:
     void RefreshValues();
     std::string LevelText(const Pet& pet) const;
 
+    engine::Ref<engine::Camera> _camera;  // empty: the player's camera
+    engine::Ref<engine::GameObject> _actionMenuParent;
+    engine::Template* _actionMenuContainer = nullptr;
     engine::Ref<engine::ui::Text> _petName;
     engine::Ref<engine::ui::Text> _petLevel;
     engine::Ref<engine::ui::Image> _petSmallIcon;
@@ -39,6 +49,7 @@ private:
     engine::Ref<engine::ui::Slider> _loyaltySlider;
     engine::Ref<engine::ui::Slider> _foodSlider;
     engine::Ref<Pet> _activePet;
+    engine::Ref<ActionMenuContainer> _currentActionMenuContainer;
     std::string _maxLocalized;
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/UiRegistration.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "game/ui/ActionButtonBase.h"
 #include "game/ui/ActionMenuContainer.h"
 #include "game/ui/AspectRatioLimit.h"
 #include "game/ui/ClickSound.h"
@@ -15,6 +16,7 @@
 #include "game/ui/ThrowButton.h"
 #include "game/ui/BackpackItemsMenu.h"
 #include "game/ui/GameplayPanel.h"
+#include "game/ui/HamsterCageDoorAction.h"
 #include "game/ui/HelpPanel.h"
 #include "game/ui/HotBarMenu.h"
 #include "game/ui/IAPMenu.h"
@@ -47,12 +49,14 @@
 namespace game {
 
 void RegisterUi() {
+    engine::RegisterType<ActionButtonBase>("ActionButtonBase");
     engine::RegisterType<ActionMenuContainer>("ActionMenuContainer");
     engine::RegisterType<AspectRatioLimit>("AspectRatioLimit");
     engine::RegisterType<ClickSound>("ClickSound");
     engine::RegisterType<CurrencyDifferenceText>("CurrencyDifferenceText");
     engine::RegisterType<CurrencyText>("CurrencyText");
     engine::RegisterType<FadeOutText>("FadeOutText");
+    engine::RegisterType<HamsterCageDoorAction>("HamsterCageDoorAction");
     engine::RegisterType<HandItemAction>("HandItemAction");
     engine::RegisterType<InventoryItemAction>("InventoryItemAction");
     engine::RegisterType<InventoryItemUI>("InventoryItemUI");

@@ -119,14 +119,14 @@ TEST_F(GameplayPanelTest, TheTutorialGatesTheToDoAndPetCollectionButtons) {
 
 namespace {
 
-TEST_F(GameplayPanelTest, TheStrayRewardIsPaidOnCollectAlone) {
+// The capture pays and saves the reward; the popup only tells the player, so Collect must not pay twice.
+TEST_F(GameplayPanelTest, TheStrayRewardPopupShowsTheAmountAndCollectPaysNothingMore) {
     const int start = ThePlayer().PrimaryCurrency();
     Hud().ShowShelterReward(80);
     Frames(2);
     EXPECT_EQ(Get<ui::Text>("HUD/ShelterRewardPopup/Amount").GetText(), "80");
-    EXPECT_EQ(ThePlayer().PrimaryCurrency(), start) << "showing pays nothing";
     Press("HUD/ShelterRewardPopup/CollectButton");
-    EXPECT_EQ(ThePlayer().PrimaryCurrency(), start + 80);
+    EXPECT_EQ(ThePlayer().PrimaryCurrency(), start) << "neither showing nor collecting pays";
     Seconds(0.5f);
     EXPECT_FALSE(Find("HUD/ShelterRewardPopup")->ActiveSelf());
 }

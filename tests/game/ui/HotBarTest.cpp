@@ -7,6 +7,8 @@
 #include "game/ui/InventoryItemUI.h"
 #include "tests/game/ui/HudGameTest.h"
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -157,6 +159,26 @@ TEST_F(HotBarTest, TheSlotTitleStaysTwoSecondsThenFadesAway) {
     EXPECT_LT(title.GetComponent<ui::CanvasGroup>()->Alpha(), 1.0f) << "fading";
     Seconds(0.4f);
     EXPECT_FALSE(title.ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The slot title shows an item's name term: one the languages lack shows raw, as "DogFoodBowl".
+TEST_F(HotBarTest, EveryItemsNameIsTranslatedInEveryLanguage) {
+    const std::filesystem::path folder = std::filesystem::path(testing_support::ShippedContentRoot()) / "defs/items";
+    for (const char* language : {"English", "German"}) {
+        ASSERT_TRUE(Services().Terms().SetCurrentLanguage(language));
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string path = "defs/items/" + entry.path().filename().string();
+            // The folder also holds the list of every item, which has no name of its own.
+            if (entry.path().stem() == "item_data_reference_holder") continue;
+            const auto* data = Rt().Service<AssetDatabase>()->Load<game::ItemData>(path).ValueOr(nullptr);
+            ASSERT_NE(data, nullptr) << path;
+            EXPECT_TRUE(Services().Terms().HasTerm(data->TitleNonLocalized())) << language << ": " << path;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/pets/LevelConfig.h"
 #include "game/pets/PetSettings.h"
+#include "game/ui/ActionMenuContainer.h"
 #include "game/ui/PetActionButton.h"
 #include "game/ui/PetMenu.h"
 #include "game/ui/UIController.h"
@@ -126,6 +127,42 @@ TEST(PetActionButtonFormat, CountdownsShowMinutesAndSecondsAndHoursFromAnHourOn)
                          Case{3600, "1:00:00"}, Case{3725, "1:02:05"}}) {
         EXPECT_EQ(game::PetActionButton::FormatCountdown(c.seconds), c.shown) << c.seconds;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetMenuTest, TheMenuOpensAButtonPerStateActionThenPerTrickSizedByWhetherItIsUsable) {
+    game::Pet& dog = AwakeDog(0);
+    game::UIController::Instance()->ShowPetMenu(&dog, true);
+    Frames(1);
+    game::ActionMenuContainer* menu = Menu().CurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto states = static_cast<int>(dog.GetStateActions().size());
+    const auto tricks = static_cast<int>(dog.GetActions().size());
+    ASSERT_GT(states, 0);
+    ASSERT_GT(tricks, 0);
+    const std::vector<engine::Vector2> arc = menu->PetArcPositions(states, tricks);
+    const std::vector<game::IActionButton*> buttons = menu->ActionButtons();
+    ASSERT_EQ(buttons.size(), arc.size());
+    int small = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = dynamic_cast<game::PetActionButton*>(buttons[i]);
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->FinalPosition(), arc[i]) << i;
+        const engine::Vector2 size = button->IsInteractable() ? menu->ButtonsSize() : engine::Vector2{140, 140};
+        EXPECT_EQ(button->FinalSize(), size) << i;
+        small += button->IsInteractable() ? 0 : 1;
+    }
+    EXPECT_GT(small, 0) << "a level-1 dog cannot jump yet";
+
+    game::UIController::Instance()->ShowPetMenu(&dog, false);
+    EXPECT_TRUE(menu->IsClosing());
+    EXPECT_EQ(Menu().CurrentMenu(), nullptr) << "forgotten as soon as it closes";
+    engine::Ref<engine::GameObject> closing(&menu->Owner());
+    Seconds(2.0f);
+    EXPECT_EQ(closing.Get(), nullptr) << "it shrank away and destroyed itself";
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ActionMenuContainer.h"
+#include "game/ui/HamsterCageDoorAction.h"
 #include "game/ui/ItemActionButton.h"
 #include "game/ui/ItemMenu.h"
+#include "game/world/items/hamster/HamsterCage.h"
 #include "game/ui/HotBarMenu.h"
 #include "engine/ui/Toggle.h"
 #include "tests/game/ui/HudGameTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -138,6 +141,30 @@ TEST_F(RadialMenuTest, TheShippedMenusStateAndTrickButtonsNeverOverlap) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RadialMenuTest, TheCageDoorActionTogglesACagesDoorAndLeavesOtherItemsAlone) {
+    game::Item& cage = InFront("hamster_cage");
+    const std::vector<game::ItemAction*> actions = cage.GetAvailableActions();
+    const auto door = std::find_if(actions.begin(), actions.end(), [](const game::ItemAction* action) {
+        return dynamic_cast<const game::HamsterCageDoorAction*>(action) != nullptr;
+    });
+    ASSERT_NE(door, actions.end()) << "the cage's menu offers its door";
+    auto& typed = static_cast<game::HamsterCage&>(cage);
+    const bool opened = typed.IsCageOpened();
+    (*door)->Perform(cage);
+    EXPECT_NE(typed.IsCageOpened(), opened);
+    (*door)->Perform(cage);
+    EXPECT_EQ(typed.IsCageOpened(), opened);
+
+    game::Item& bowl = InFront("dog_food_bowl");
+    (*door)->Perform(bowl);
+    EXPECT_TRUE(bowl.Owner().ActiveSelf()) << "a bowl has no door: nothing happens";
+    EXPECT_EQ(typed.IsCageOpened(), opened);
 }
 
 }  // namespace
