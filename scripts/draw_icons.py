@@ -239,6 +239,25 @@ def item_shapes(name, colour):
             (box(0.5, 0.62, 0.28, 0.012), dark), (circle(0.5, 0.3, 0.025), light)]
 
 
+def trick_shapes(name):
+    """A trick's icon: its gesture in white on a disc of the species' colour."""
+    disc = hex_colour("E39A5B") if name.startswith("dog_") else hex_colour("8C7BC9")
+    gesture = name.split("_", 1)[1]
+    glyphs = {
+        "sit": [(polygon([(0.3, 0.36), (0.5, 0.58), (0.7, 0.36), (0.7, 0.48), (0.5, 0.7), (0.3, 0.48)]), WHITE),
+                (box(0.5, 0.78, 0.22, 0.035), WHITE)],
+        "lay": [(box(0.5, 0.62, 0.28, 0.07, 0.05), WHITE), (circle(0.74, 0.5, 0.09), WHITE)],
+        "stay": [(box(0.4, 0.5, 0.06, 0.2, 0.03), WHITE), (box(0.6, 0.5, 0.06, 0.2, 0.03), WHITE)],
+        "follow": paw(WHITE)[:1] + [(polygon([(0.6, 0.2), (0.84, 0.34), (0.6, 0.48)]), WHITE),
+                                    (box(0.45, 0.34, 0.16, 0.04), WHITE)],
+        "speak": [(ellipse(0.5, 0.44, 0.28, 0.2), WHITE), (polygon([(0.36, 0.56), (0.3, 0.76), (0.5, 0.6)]), WHITE)],
+        "meow": [(ellipse(0.5, 0.44, 0.28, 0.2), WHITE), (polygon([(0.64, 0.56), (0.7, 0.76), (0.5, 0.6)]), WHITE)],
+        "jump": [(polygon([(0.5, 0.16), (0.74, 0.44), (0.26, 0.44)]), WHITE), (box(0.5, 0.56, 0.07, 0.14), WHITE),
+                 (box(0.5, 0.8, 0.22, 0.035), WHITE)],
+    }
+    return [(circle(0.5, 0.5, 0.46), disc)] + glyphs.get(gesture, paw(WHITE))
+
+
 def item_colour(definition):
     variations = definition.get("_colorVariations") or []
     text = variations[0].get("_variationColor") if variations else None
@@ -259,6 +278,12 @@ def main():
             continue
         name = os.path.splitext(os.path.basename(icon))[0]
         write_png(os.path.join(ROOT, icon), draw(item_shapes(name, item_colour(definition))))
+    tricks = os.path.join(ROOT, "defs", "tricks")
+    for file in sorted(os.listdir(tricks)):
+        with open(os.path.join(tricks, file)) as f:
+            icon = json.load(f).get("_icon")
+        if icon:
+            write_png(os.path.join(ROOT, icon), draw(trick_shapes(os.path.splitext(os.path.basename(icon))[0])))
 
 
 if __name__ == "__main__":
