@@ -174,7 +174,21 @@ TEST_F(PetCollectionTest, TheThirdPetPopsInAndThenOffersTheRating) {
     EXPECT_EQ(chosen.GetTransform().LocalScale().x, 1.0f);
     EXPECT_FALSE(Find("HUD/RateUsPopup")->ActiveSelf());
     Seconds(0.7f);
-    EXPECT_TRUE(Find("HUD/RateUsPopup")->ActiveSelf()) << "every third pet in a slot";
+    // Every third pet in a slot; the room hides the HUD, so the popup waits for the way back.
+    EXPECT_FALSE(Find("HUD/RateUsPopup")->ActiveSelf());
+    CloseRoom();
+    EXPECT_TRUE(Find("HUD/RateUsPopup")->ActiveSelf()) << "asked for in the room, shown once the HUD is back";
+}
+
+TEST_F(PetCollectionTest, ShortDiamondsForASlotOpenTheStoreOverTheHiddenHud) {
+    while (Registry().SlotCount() < 3) Registry().AddSlot();  // the fourth slot is the first with a diamond price
+    ThePlayer().SetSecondaryCurrency(0);
+    const int slots = Registry().SlotCount();
+    OpenRoom();
+    Page(slots).BuySecondaryCurrency();
+    Frames(1);
+    EXPECT_TRUE(Find("IAPMenu")->ActiveSelf());
+    EXPECT_EQ(Registry().SlotCount(), slots) << "nothing bought";
 }
 
 TEST_F(PetCollectionTest, TheTurntablePoolLendsReusesAndGrows) {
