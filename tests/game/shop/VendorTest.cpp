@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/pets/presentation/PetAudioController.h"
 #include "game/ui/IAPMenu.h"
 #include "game/ui/shop/ColorVariationItemUI.h"
 #include "game/ui/shop/ComingSoonShopItemUI.h"
@@ -82,6 +84,22 @@ TEST_F(VendorTest, EveryOpeningShowsAllWithTheComingSoonTileLastAndATabRebuilds)
     EXPECT_EQ(Catalogue().VendorItemList().size(), all);
     EXPECT_TRUE(Get<engine::ui::Toggle>("ShopScreens/ShopCanvas/VendorMenu/Tabs/TabAll").IsOn());
     EXPECT_FALSE(Get<engine::ui::Toggle>("ShopScreens/ShopCanvas/VendorMenu/Tabs/TabToys").IsOn());
+}
+
+TEST_F(VendorTest, TheShopPetsFallSilentWhileTheCatalogueIsUpAndStayMutedThroughAFade) {
+    EnterShop();
+    std::vector<engine::AudioSource*> voices;
+    for (const char* pet : {"ShopPug", "ShopKitten"}) voices.push_back(Find(std::string(pet) + "/Voice")->GetComponent<engine::AudioSource>());
+    Shop().ShowVendorMenu(true);
+    Frames(1);
+    for (engine::AudioSource* voice : voices) EXPECT_EQ(voice->Volume(), 0.0f);
+    // A sound stopped while muted fades from nothing and leaves the voice muted.
+    Get<game::PetAudioController>("ShopPug").StopAudio();
+    Seconds(0.5f);
+    EXPECT_EQ(voices[0]->Volume(), 0.0f);
+    Shop().ShowVendorMenu(false);
+    Frames(1);
+    for (engine::AudioSource* voice : voices) EXPECT_FLOAT_EQ(voice->Volume(), 0.5f);
 }
 
 TEST_F(VendorTest, TheChargeIsAlwaysTheAmountTimesTheChosenVariantsPrice) {
