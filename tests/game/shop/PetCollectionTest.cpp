@@ -5,6 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
+#include "game/pets/presentation/HeadRotation.h"
+#include "game/pets/presentation/ParticleController.h"
+#include "game/pets/presentation/PetAudioController.h"
 #include "game/ui/petcollection/PetCollectionPanel.h"
 #include "game/ui/petcollection/PetPageUI.h"
 #include "game/ui/petcollection/PetPlatform.h"
@@ -189,6 +192,23 @@ TEST_F(PetCollectionTest, ShortDiamondsForASlotOpenTheStoreOverTheHiddenHud) {
     Frames(1);
     EXPECT_TRUE(Find("IAPMenu")->ActiveSelf());
     EXPECT_EQ(Registry().SlotCount(), slots) << "nothing bought";
+}
+
+// A preview only shows the pet: its head, sounds and particles stay still.
+template <class T>
+void ExpectAllSwitchedOff(const engine::GameObject& preview, const char* kind) {
+    const auto components = preview.GetComponentsInChildren<T>(true);
+    EXPECT_FALSE(components.empty()) << kind;
+    for (const T* component : components) EXPECT_FALSE(component->Enabled()) << kind;
+}
+
+TEST_F(PetCollectionTest, APreviewPetsHeadSoundsAndParticlesAreOff) {
+    Adopt(0, "Rex");
+    OpenRoom();
+    const engine::GameObject& preview = Page(0).GetPet()->Owner();
+    ExpectAllSwitchedOff<game::PetAudioController>(preview, "sounds");
+    ExpectAllSwitchedOff<game::ParticleController>(preview, "particles");
+    ExpectAllSwitchedOff<game::HeadRotation>(preview, "head");
 }
 
 TEST_F(PetCollectionTest, TheTurntablePoolLendsReusesAndGrows) {
