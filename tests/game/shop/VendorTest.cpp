@@ -127,6 +127,34 @@ TEST_F(VendorTest, TheChargeIsAlwaysTheAmountTimesTheChosenVariantsPrice) {
     EXPECT_EQ(Held(bowl), 1);
 }
 
+TEST_F(VendorTest, CoinsPaidForFoodAndTreatsAreCountedApartAndDiamondsFeedNeither) {
+    EnterShop();
+    struct Case {
+        const char* item;
+        bool withCoins;
+        bool food;
+        bool treats;
+    };
+    const Case cases[] = {{"dog_food_bag", true, true, false},
+                          {"dog_treat", true, false, true},
+                          {"dog_food_bowl", true, false, false},
+                          {"dog_food_bag", false, false, false}};
+    for (const Case& c : cases) {
+        SetCoins(1000);
+        ThePlayer().SetSecondaryCurrency(1000);
+        const int food = ThePlayer().SavCoinsSpendFood();
+        const int treats = ThePlayer().SavCoinsSpendTreats();
+        ShowDetail(c.item);
+        const int price = Detail().CurrentPrimaryPrice();
+        ASSERT_GT(price, 0) << c.item;
+        c.withCoins ? Detail().BuyItemCoins() : Detail().BuyItemDiamonds();
+        EXPECT_EQ(ThePlayer().SavCoinsSpendFood() - food, c.food ? price : 0) << c.item << c.withCoins;
+        EXPECT_EQ(ThePlayer().SavCoinsSpendTreats() - treats, c.treats ? price : 0) << c.item << c.withCoins;
+        Shop().ShowVendorItemMenu(nullptr, false);
+        Frames(1);
+    }
+}
+
 TEST_F(VendorTest, ClosingTheCatalogueWritesThePurchasesMadeInTheShop) {
     EnterShop();
     SetCoins(1000);
