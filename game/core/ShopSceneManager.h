@@ -4,6 +4,8 @@
 #include "engine/object/Ref.h"
 #include "game/world/NavigationPlace.h"
 
+#include <vector>
+
 namespace engine {
 template <class C>
 class TypeBuilder;
@@ -11,6 +13,7 @@ class TypeBuilder;
 
 namespace game {
 
+class PetAudioController;
 class ShopDoor;
 class ShopUIController;
 
@@ -24,10 +27,9 @@ public:
     const NavigationPlace& VendorPlace() const { return _vendorPlace; }
     const NavigationPlace& ShopExit() const { return _shopExit; }
     game::ShopUIController* ShopUIController() const;
-    // The shop pets' voices off while the catalogue is up, and back after; the shop pets carry
-    // no sound controllers yet, so there is nothing to turn.
-    void DisablePetVolume() {}
-    void EnablePetVolume() {}
+    // The shop pets' voices off while the catalogue is up, and back to _enabledVolume after.
+    void DisablePetVolume();
+    void EnablePetVolume();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,10 +37,14 @@ public:
     static void Describe(engine::TypeBuilder<ShopSceneManager>& t);
 
 private:
+    void SetPetVolume(float volume) const;
+
     NavigationPlace _vendorPlace;
     NavigationPlace _shopExit;
     engine::Ref<game::ShopUIController> _shopUIController;
     engine::Ref<ShopDoor> _exitDoor;
+    std::vector<engine::Ref<PetAudioController>> _petAudioControllerList;
+    float _enabledVolume = 0.5f;
 };
 
 }  // namespace game

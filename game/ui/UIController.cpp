@@ -76,6 +76,7 @@ void UIController::Init() {
 
 void UIController::SetEnabled(bool isEnabled) {
     if (engine::ui::Canvas* canvas = _canvas.Get()) canvas->SetEnabled(isEnabled);
+    if (isEnabled && _isRateUsPending) ShowRateUs();
 }
 
 void UIController::EnablePlayerInteraction(bool isEnabled) {
@@ -103,8 +104,8 @@ void UIController::ShowStrayPetMenu(StrayPet* strayPet, bool isShow) {
     SetHotBarInteractable(!isShow);
 }
 
+// The store draws on a canvas of its own, so it is seen where the HUD is hidden (the pet-collection room).
 void UIController::ShowIAPMenu(bool isShow, bool isShowCurrency) {
-    if (RefuseHidden(isShow, "diamond store")) return;
     if (IAPMenu* store = _IAPMenu.Get()) store->SetVisible(isShow, isShowCurrency);
 }
 
@@ -156,7 +157,9 @@ void UIController::ShowPoopsReward(int rewardAmount) {
 }
 
 void UIController::ShowRateUs() {
-    if (!RefuseHidden(true, "rate-us popup")) SetObjectActive(_rateUsPopup, true);
+    // Asked for while the HUD is hidden, the popup waits until the HUD is back rather than being lost.
+    _isRateUsPending = RefuseHidden(true, "rate-us popup");
+    if (!_isRateUsPending) SetObjectActive(_rateUsPopup, true);
 }
 
 void UIController::ShowPrivacyPolicy() {

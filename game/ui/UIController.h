@@ -40,7 +40,8 @@ public:
 
     // First call only: refreshes the gameplay panel's tutorial-gated buttons.
     void Init();
-    // Switches the whole HUD canvas; its objects stay active and keep their state.
+    // Switches the whole HUD canvas; its objects stay active and keep their state. A rate-us popup
+    // asked for while it was off opens when it comes back on.
     void SetEnabled(bool isEnabled);
     // Blocks hot-bar selection when false, unblocks it when true.
     void EnablePlayerInteraction(bool isEnabled);
@@ -56,6 +57,7 @@ public:
     void ShowTodoPanel(bool isShow);
     void ShowShelterReward(int rewardAmount);
     void ShowPoopsReward(int rewardAmount);
+    // Opens the rate-us popup, or keeps it for the moment the hidden HUD shows again.
     void ShowRateUs();
     void ShowPrivacyPolicy();
     // The slot holding the item shows as selected, without a change notice.
@@ -94,6 +96,7 @@ private:
     engine::Ref<QuitApplicationPopup> _quitApplicationPopup;
     engine::Ref<PrivacyPolicyPopup> _privacyPolicyPopup;
     bool _isInitialized = false;
+    bool _isRateUsPending = false;
 };
 
 }  // namespace game

@@ -158,6 +158,7 @@ TEST_F(NpcScenario, ALuredLeashedStrayHandedInPaysOnceAndStaysAwayUntilItsDelayH
     EXPECT_EQ(Hub().NpcController()->Sav_SpawnTime().size(), 1u);
     ASSERT_TRUE(Active("HUD/ShelterRewardPopup"));
     Press("HUD/ShelterRewardPopup/CollectButton");
+    Seconds(0.5f);  // its disappear animation
     EXPECT_FALSE(Active("HUD/ShelterRewardPopup"));
     EXPECT_EQ(ThePlayer().PrimaryCurrency(), coinsBefore + 500) << "Collect pays nothing more";
 

@@ -7,6 +7,8 @@
 #include "game/core/GameManager.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
+#include "game/ui/GameplayPanel.h"
+#include "game/ui/UIController.h"
 #include "game/world/Player.h"
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/ItemData.h"
@@ -138,7 +140,7 @@ TEST_F(ShopScenario, BuyABowlADogAndDiamondsThenPlaceTheDogAtHomeAndFindEverythi
     ASSERT_EQ(Hub().InventoryController()->PetItems().size(), 1u);
 
     // Diamonds from the store.
-    Steps({"press HUD/Shortcuts/StoreButton", "seconds 0.5", "press IAPMenu/Panel/Packs/Pack400/BuyButton", "frames 3",
+    Steps({"press HUD/GameplayPanel/StoreButton", "seconds 0.5", "press IAPMenu/Panel/Packs/Pack400/BuyButton", "frames 3",
            "press IAPMenu/Panel/CloseButton", "seconds 0.5"});
     EXPECT_EQ(ThePlayer().SecondaryCurrency(), 400);
 
@@ -150,7 +152,10 @@ TEST_F(ShopScenario, BuyABowlADogAndDiamondsThenPlaceTheDogAtHomeAndFindEverythi
     ThePlayer().GetTransform().SetPosition(IN_THE_HOUSE);
     ThePlayer().EnableCharacterController(true);
     Frames(2);
-    Steps({"press HUD/Shortcuts/PetCollectionButton", "seconds 2",
+    // The room's button shows from the tutorial's pet step on; this player is past the tutorial.
+    Steps({"complete-tutorial"});
+    game::UIController::Instance()->GameplayPanel()->UpdateButtons();
+    Steps({"press HUD/GameplayPanel/PetCollectionButton", "seconds 2",
            // A new player's first slot is free; buying it opens the carried pets.
            "press PetCollectionCanvas/Scroller/Pages/PetPage/AddSlot/BuyCoins", "frames 2",
            "press PetCollectionCanvas/PetSelectionPopup/Rows/PetSelectionItem", "frames 2",
@@ -175,7 +180,7 @@ TEST_F(ShopScenario, BuyABowlADogAndDiamondsThenPlaceTheDogAtHomeAndFindEverythi
 
 TEST_F(ShopScenario, AScriptedFailedPurchasePaysNoDiamonds) {
     Run({"frames 5", "press HUD/PrivacyPopup/AcceptButton", "seconds 2", "purchase-answer fail",
-         "press HUD/Shortcuts/StoreButton", "seconds 0.5", "press IAPMenu/Panel/Packs/Pack100/BuyButton", "frames 3",
+         "press HUD/GameplayPanel/StoreButton", "seconds 0.5", "press IAPMenu/Panel/Packs/Pack100/BuyButton", "frames 3",
          "purchase-answer complete", "press IAPMenu/Panel/Packs/Pack2500/BuyButton", "frames 3"});
     EXPECT_EQ(_app->Platform().Store().Purchased(), std::vector<std::string>{"2500_diamonds_pack"});
     EXPECT_EQ(ThePlayer().SecondaryCurrency(), 2500);

@@ -1,7 +1,6 @@
 #include "game/ui/petcollection/PetCollectionRegistration.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "game/ui/petcollection/CollectionShortcuts.h"
 #include "game/ui/petcollection/PetCollectionPanel.h"
 #include "game/ui/petcollection/PetPageUI.h"
 #include "game/ui/petcollection/PetPlatform.h"
@@ -12,7 +11,6 @@
 namespace game {
 
 void RegisterPetCollection() {
-    engine::RegisterType<CollectionShortcuts>("CollectionShortcuts");
     engine::RegisterType<PetCollectionPanel>("PetCollectionPanel");
     engine::RegisterType<PetPageUI>("PetPageUI");
     engine::RegisterType<PetPlatform>("PetPlatform");

@@ -23,6 +23,8 @@
 #include "game/world/items/InventoryController.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
+#include "game/world/items/feeding/FoodBag.h"
+#include "game/world/items/toys/DogTreat.h"
 
 #include <algorithm>
 #include <limits>
@@ -33,6 +35,15 @@ namespace {
 InventoryController* Inventory() {
     const GameManager* hub = GameManager::Instance();
     return hub ? hub->InventoryController() : nullptr;
+}
+
+// The lifetime coins spent on food and on treats, which only coin purchases feed.
+void CountCoinsSpentOn(const Item& bought, int coins, Player& player) {
+    if (dynamic_cast<const FoodBag*>(&bought)) {
+        player.AddCoinsSpendFood(coins);
+    } else if (dynamic_cast<const DogTreat*>(&bought)) {
+        player.AddCoinsSpendTreats(coins);
+    }
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
@@ -149,8 +160,10 @@ void VendorItemMenu::BuyItemCoins() {
     // The coins are checked again here: the button may show a state older than the last purchase.
     const int price = _currentPrimaryPrice;
     if (player->PrimaryCurrency() < price) return UpdatePrimaryCurrencyButton();
-    if (!BuyItem()) return;
+    Item* bought = BuyItem();
+    if (!bought) return;
     player->UpdatePrimaryCurrency(-price);
+    CountCoinsSpentOn(*bought, price, *player);
     AnalyticsEvents::BuyItemCoins(_itemData->ItemGuid(), _itemData->TitleNonLocalized(), player->PrimaryCurrency());
     UpdatePrimaryCurrencyButton();
 }

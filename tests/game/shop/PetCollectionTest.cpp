@@ -5,6 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
+#include "game/pets/presentation/HeadRotation.h"
+#include "game/pets/presentation/ParticleController.h"
+#include "game/pets/presentation/PetAudioController.h"
 #include "game/ui/petcollection/PetCollectionPanel.h"
 #include "game/ui/petcollection/PetPageUI.h"
 #include "game/ui/petcollection/PetPlatform.h"
@@ -174,7 +177,38 @@ TEST_F(PetCollectionTest, TheThirdPetPopsInAndThenOffersTheRating) {
     EXPECT_EQ(chosen.GetTransform().LocalScale().x, 1.0f);
     EXPECT_FALSE(Find("HUD/RateUsPopup")->ActiveSelf());
     Seconds(0.7f);
-    EXPECT_TRUE(Find("HUD/RateUsPopup")->ActiveSelf()) << "every third pet in a slot";
+    // Every third pet in a slot; the room hides the HUD, so the popup waits for the way back.
+    EXPECT_FALSE(Find("HUD/RateUsPopup")->ActiveSelf());
+    CloseRoom();
+    EXPECT_TRUE(Find("HUD/RateUsPopup")->ActiveSelf()) << "asked for in the room, shown once the HUD is back";
+}
+
+TEST_F(PetCollectionTest, ShortDiamondsForASlotOpenTheStoreOverTheHiddenHud) {
+    while (Registry().SlotCount() < 3) Registry().AddSlot();  // the fourth slot is the first with a diamond price
+    ThePlayer().SetSecondaryCurrency(0);
+    const int slots = Registry().SlotCount();
+    OpenRoom();
+    Page(slots).BuySecondaryCurrency();
+    Frames(1);
+    EXPECT_TRUE(Find("IAPMenu")->ActiveSelf());
+    EXPECT_EQ(Registry().SlotCount(), slots) << "nothing bought";
+}
+
+// A preview only shows the pet: its head, sounds and particles stay still.
+template <class T>
+void ExpectAllSwitchedOff(const engine::GameObject& preview, const char* kind) {
+    const auto components = preview.GetComponentsInChildren<T>(true);
+    EXPECT_FALSE(components.empty()) << kind;
+    for (const T* component : components) EXPECT_FALSE(component->Enabled()) << kind;
+}
+
+TEST_F(PetCollectionTest, APreviewPetsHeadSoundsAndParticlesAreOff) {
+    Adopt(0, "Rex");
+    OpenRoom();
+    const engine::GameObject& preview = Page(0).GetPet()->Owner();
+    ExpectAllSwitchedOff<game::PetAudioController>(preview, "sounds");
+    ExpectAllSwitchedOff<game::ParticleController>(preview, "particles");
+    ExpectAllSwitchedOff<game::HeadRotation>(preview, "head");
 }
 
 TEST_F(PetCollectionTest, TheTurntablePoolLendsReusesAndGrows) {

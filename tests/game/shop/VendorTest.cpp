@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/pets/presentation/PetAudioController.h"
 #include "game/ui/IAPMenu.h"
 #include "game/ui/shop/ColorVariationItemUI.h"
 #include "game/ui/shop/ComingSoonShopItemUI.h"
@@ -84,6 +86,22 @@ TEST_F(VendorTest, EveryOpeningShowsAllWithTheComingSoonTileLastAndATabRebuilds)
     EXPECT_FALSE(Get<engine::ui::Toggle>("ShopScreens/ShopCanvas/VendorMenu/Tabs/TabToys").IsOn());
 }
 
+TEST_F(VendorTest, TheShopPetsFallSilentWhileTheCatalogueIsUpAndStayMutedThroughAFade) {
+    EnterShop();
+    std::vector<engine::AudioSource*> voices;
+    for (const char* pet : {"ShopPug", "ShopKitten"}) voices.push_back(Find(std::string(pet) + "/Voice")->GetComponent<engine::AudioSource>());
+    Shop().ShowVendorMenu(true);
+    Frames(1);
+    for (engine::AudioSource* voice : voices) EXPECT_EQ(voice->Volume(), 0.0f);
+    // A sound stopped while muted fades from nothing and leaves the voice muted.
+    Get<game::PetAudioController>("ShopPug").StopAudio();
+    Seconds(0.5f);
+    EXPECT_EQ(voices[0]->Volume(), 0.0f);
+    Shop().ShowVendorMenu(false);
+    Frames(1);
+    for (engine::AudioSource* voice : voices) EXPECT_FLOAT_EQ(voice->Volume(), 0.5f);
+}
+
 TEST_F(VendorTest, TheChargeIsAlwaysTheAmountTimesTheChosenVariantsPrice) {
     std::ofstream(_folder / "remote-config.json") << R"({"coins_dogfoodbowl_2": 40, "diamonds_dogfoodbowl_2": 3})";
     Start();
@@ -107,6 +125,34 @@ TEST_F(VendorTest, TheChargeIsAlwaysTheAmountTimesTheChosenVariantsPrice) {
     Detail().BuyItemCoins();
     EXPECT_EQ(ThePlayer().PrimaryCurrency(), 920);
     EXPECT_EQ(Held(bowl), 1);
+}
+
+TEST_F(VendorTest, CoinsPaidForFoodAndTreatsAreCountedApartAndDiamondsFeedNeither) {
+    EnterShop();
+    struct Case {
+        const char* item;
+        bool withCoins;
+        bool food;
+        bool treats;
+    };
+    const Case cases[] = {{"dog_food_bag", true, true, false},
+                          {"dog_treat", true, false, true},
+                          {"dog_food_bowl", true, false, false},
+                          {"dog_food_bag", false, false, false}};
+    for (const Case& c : cases) {
+        SetCoins(1000);
+        ThePlayer().SetSecondaryCurrency(1000);
+        const int food = ThePlayer().SavCoinsSpendFood();
+        const int treats = ThePlayer().SavCoinsSpendTreats();
+        ShowDetail(c.item);
+        const int price = Detail().CurrentPrimaryPrice();
+        ASSERT_GT(price, 0) << c.item;
+        c.withCoins ? Detail().BuyItemCoins() : Detail().BuyItemDiamonds();
+        EXPECT_EQ(ThePlayer().SavCoinsSpendFood() - food, c.food ? price : 0) << c.item << c.withCoins;
+        EXPECT_EQ(ThePlayer().SavCoinsSpendTreats() - treats, c.treats ? price : 0) << c.item << c.withCoins;
+        Shop().ShowVendorItemMenu(nullptr, false);
+        Frames(1);
+    }
 }
 
 TEST_F(VendorTest, ClosingTheCatalogueWritesThePurchasesMadeInTheShop) {

@@ -97,6 +97,7 @@ TEST_F(PopupsTest, AHiddenHudShowsNoScreenAndTheBackKeyDoesNothingThere) {
     EXPECT_FALSE(Find("HUD/SettingsPanel")->ActiveSelf());
     EXPECT_FALSE(Find("HUD/RateUsPopup")->ActiveSelf());
     Hud().SetEnabled(true);
+    EXPECT_TRUE(Find("HUD/RateUsPopup")->ActiveSelf()) << "the rating asked for while hidden waited";
     PressBackKey();
     EXPECT_TRUE(Find("HUD/QuitApplicationPopup")->ActiveSelf());
 }
@@ -117,7 +118,9 @@ TEST_F(PopupsTest, ARatingMarksTheGameRatedAndOnlyFourStarsOrMoreOpenTheStore) {
         Seconds(0.5f);
         EXPECT_TRUE(game::RateUsPopup::IsAppRated()) << c.stars;
         EXPECT_EQ(_openedUrls.size(), c.opensStore ? 1u : 0u) << c.stars;
-        if (c.opensStore) EXPECT_EQ(_openedUrls[0].rfind("market://details?id=", 0), 0u);
+        if (c.opensStore) {
+            EXPECT_EQ(_openedUrls[0].rfind("market://details?id=", 0), 0u);
+        }
         EXPECT_FALSE(Find("HUD/RateUsPopup")->ActiveSelf());
     }
     EXPECT_NE(platform::test::ReadText(_folder.Path() / "analytics.jsonl").find("RATE"), std::string::npos);
