@@ -112,9 +112,6 @@ TEST_F(DailyQuestsTest, TheFilterFollowsThePetsOwned) {
     game::QuestData& firstDog = Quest(R"("_questType": 2, "_isFirstPet": true, "_items": ["defs/items/pet_beagle.json", "defs/items/pet_pug.json"])");
     game::QuestData& needsPet = Quest(R"("_questType": 1, "_requiredPetsAmount": 1)");
     game::QuestData& exactTwo = Quest(R"("_questType": 6, "_isExactLoyaltyLevel": true, "_targetLoyaltyLevel": 2)");
-    game::PetAction& catTrick = Make<game::PetAction>(R"({"_guid": "trick-cat", "_petType": 3})");
-    game::PetAction& anyTrick = Make<game::PetAction>(R"({"_guid": "trick-any", "_petType": 1})");
-    (void)anyTrick;
     game::QuestData& catAction = Quest(R"("_questType": 7, "_amountPerPet": 1)");
     const auto titles = [&](const std::vector<game::QuestData*>& pool) {
         std::multiset<QuestType> types;
@@ -123,7 +120,6 @@ TEST_F(DailyQuestsTest, TheFilterFollowsThePetsOwned) {
     };
     // No pets: only the first-pet quest passes (the trick quest has no tricks, so no species).
     EXPECT_EQ(titles({&firstDog, &needsPet, &exactTwo, &catAction}), (std::multiset<QuestType>{QuestType::BUY_ITEM}));
-    (void)catTrick;
 
     Adopt(0, progression_test::LABRADOR, 1);
     Adopt(1, progression_test::LABRADOR, 3);
@@ -143,8 +139,8 @@ TEST_F(DailyQuestsTest, EveryHookCountsItsOwnQuests) {
     const std::string poop = Item("small_poop").ItemGuid();
     const std::string bowl = Item("dog_food_bowl").ItemGuid();
     const std::string stick = Item("stick").ItemGuid();
-    game::PetAction& sit = Make<game::PetAction>(R"({"_guid": "trick-sit", "_petType": 2})");
-    game::PetAction& roll = Make<game::PetAction>(R"({"_guid": "trick-roll", "_petType": 2})");
+    const game::PetAction& sit = Asset<game::PetAction>("defs/tricks/dog_sit.json");
+    const game::PetAction& lay = Asset<game::PetAction>("defs/tricks/dog_lay.json");
     struct Case {
         const char* name;
         QuestProgression quest;
@@ -173,7 +169,7 @@ TEST_F(DailyQuestsTest, EveryHookCountsItsOwnQuests) {
          [&] { q.OnItemUsed(&Item("dog_food_bowl")); }, 1, false},
         {"water", Record(QuestType::PET_USE_ITEM_IN_WATER, 1, {stick}), [&] { q.OnItemUsed(&Item("stick")); },
          [&] { q.OnItemUsedInWater(&Item("stick")); }, 1, true},
-        {"trick", Record(QuestType::PET_ACTION, 2, {}, {"trick-sit"}), [&] { q.OnPetAction(&roll); },
+        {"trick", Record(QuestType::PET_ACTION, 2, {}, {sit.GUID()}), [&] { q.OnPetAction(&lay); },
          [&] { q.OnPetAction(&sit); }, 1, false},
         {"area", beach, [&] { q.OnAreaEntered(game::WorldAreaType::PARK); },
          [&] { q.OnAreaEntered(game::WorldAreaType::BEACH); }, 0, true},
