@@ -4,6 +4,7 @@
 #include "engine/input/InputService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/LocalizeText.h"
 #include "game/progression/QuestProgression.h"
@@ -12,7 +13,6 @@
 #include "game/core/GameManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
-#include "game/world/doors/ShopUIController.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
 #include "game/world/items/Item.h"
@@ -42,6 +42,7 @@ const Vector3 IN_FRONT_OF_THE_SHOP{-18, 0, -14};
 const Vector3 SHOP_ENTRANCE{-18, 0, -16.8f};
 const Vector3 SHOP_EXIT{0, 0, -7.6f};
 const Vector3 IN_THE_HOUSE{0, 0, 8};
+const Vector3 BEFORE_THE_COUNTER{0, 0, 3};
 
 float Flat(Vector3 a, Vector3 b) {
     a.y = b.y = 0;
@@ -94,6 +95,15 @@ protected:
         const std::string failure = _app->Runtime().Service<engine::RenderService>()->Screenshot(SHOTS + name + ".png");
         EXPECT_TRUE(failure.empty()) << failure;
     }
+    // A touch down and up where the object's middle shows on screen, as the tap step gives it.
+    void TapOn(const engine::GameObject& object, float height) {
+        const Vector3 middle = object.GetTransform().Position() + Vector3{0, height, 0};
+        const Vector3 onScreen = ThePlayer().Camera()->WorldToScreenPoint(middle);
+        const engine::Vector2 point{onScreen.x, onScreen.y};
+        Input().TouchDown(engine::InputState::MOUSE_POINTER, point);
+        Input().TouchUp(engine::InputState::MOUSE_POINTER, point);
+        Frames(1);
+    }
     void MoveClock(const std::string& to) { _app->ScriptClock()->Set(*platform::DateTime::Parse(to)); }
     int Coins() { return ThePlayer().PrimaryCurrency(); }
     const std::string& Mission() {
@@ -121,9 +131,17 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     EXPECT_EQ(Mission(), "Mission_VendorReward");
     Shot("tutorial_1_vendor_reward");
 
-    // The vendor's tutorial reward (the vendor opens it; until residents serve in the shop the
-    // menu is opened as the vendor will), collected with its button.
-    _app->Runtime().Scenes().FindObject("ShopUI")->GetComponent<game::ShopUIController>()->ShowTutorialRewardMenu();
+    // Up to the counter; a tap on the vendor opens the tutorial reward, collected with its button.
+    ASSERT_TRUE(WalkTo(BEFORE_THE_COUNTER));
+    const engine::GameObject* vendor = _app->Runtime().Scenes().FindObject("Vendor");
+    ASSERT_NE(vendor, nullptr);
+    const engine::GameObject* rewardMenu = _app->Runtime().Scenes().FindObject("ShopTutorialReward/Window");
+    ASSERT_NE(rewardMenu, nullptr);
+    for (int frame = 0; frame < 120 && !rewardMenu->ActiveInHierarchy(); frame += 10) {
+        TapOn(*vendor, 1.0f);
+        Frames(9);
+    }
+    ASSERT_TRUE(rewardMenu->ActiveInHierarchy()) << "a tap on the vendor opens the reward";
     Seconds(0.5f);
     Shot("tutorial_reward_menu");
     Press("ShopTutorialReward/Window/CollectButton");
