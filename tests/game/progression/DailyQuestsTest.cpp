@@ -1,6 +1,9 @@
 #include "tests/game/progression/ProgressionTest.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "game/pets/PetInteraction.h"
 #include "game/pets/tricks/PetAction.h"
+#include "game/world/scenery/WorldArea.h"
 #include "game/progression/QuestData.h"
 #include "game/world/items/ItemData.h"
 
@@ -197,6 +200,29 @@ TEST_F(DailyQuestsTest, EveryHookCountsItsOwnQuests) {
     EXPECT_EQ(q.DailyQuests()[0].CurrentAmount, 1);
     q.OnItemCollected(nullptr);
     q.OnPetAction(nullptr);
+}
+
+// A pet's own level-up and its walk into a marked area reach the quests.
+TEST_F(DailyQuestsTest, APetReportsItsNewLevelAndTheAreasItEnters) {
+    CompleteTutorial();
+    game::Pet& dog = Adopt(0, progression_test::LABRADOR, 1);
+    QuestProgression level = Record(QuestType::REACH_LOYALTY_LEVEL, 1);
+    level.TargetLoyaltyLevel = 2;
+    Hold(level);
+    dog.IncreaseExperience(150);
+    ASSERT_EQ(dog.Level(), 2);
+    EXPECT_TRUE(Quests().DailyQuests()[0].IsCompleted) << "the level the pet reached";
+
+    QuestProgression park = Record(QuestType::ENTER_AREA, 1);
+    park.WorldAreaType = game::WorldAreaType::PARK;
+    Hold(park);
+    engine::GameObject& area = Rt().CreateObject("Park");
+    area.AddComponent<game::WorldArea>();
+    auto& trigger = area.AddComponent<engine::BoxCollider>();
+    game::PetInteraction* router = dog.Owner().GetComponentInChildren<game::PetInteraction>();
+    ASSERT_NE(router, nullptr);
+    router->OnTriggerEnter(trigger);
+    EXPECT_TRUE(Quests().DailyQuests()[0].IsCompleted) << "the park's trigger entered";
 }
 
 TEST_F(DailyQuestsTest, MidnightRedrawsInTheWorldAndInTheShopWithThePetsKnown) {
