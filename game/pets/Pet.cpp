@@ -18,6 +18,7 @@
 #include "game/pets/tricks/PetAction.h"
 #include "game/pets/presentation/ParticleController.h"
 #include "game/pets/presentation/PetAudioController.h"
+#include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "game/world/Player.h"
@@ -49,6 +50,11 @@ bool IsTutorialCompleted() {
     const GameManager* hub = GameManager::Instance();
     const TutorialManager* tutorial = hub ? hub->TutorialManager() : nullptr;
     return tutorial && tutorial->IsCompleted();
+}
+
+QuestManager* Quests() {
+    const GameManager* hub = GameManager::Instance();
+    return hub ? hub->QuestManager() : nullptr;
 }
 
 }  // namespace
@@ -212,6 +218,11 @@ void Pet::IncreaseExperience(float value, bool disableParticles) {
     if (newLevel == _level) return;
     _level = newLevel;
     if (growsUp) UpdatePetScaleValues();
+    if (QuestManager* quests = Quests()) quests->OnLoyaltyLevelReached(newLevel);
+}
+
+void Pet::OnWorldAreaEnter(WorldAreaType worldAreaType) const {
+    if (QuestManager* quests = Quests()) quests->OnAreaEntered(worldAreaType);
 }
 
 void Pet::UpdateAdult() {

@@ -3,6 +3,7 @@
 #include "game/core/CountdownSave.h"
 #include "game/core/PetSave.h"
 #include "game/pets/PetBase.h"
+#include "game/world/WorldAreaType.h"
 
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     virtual void ItemInteractEnter(Item&) {}
     virtual void ItemInteractExit(Item&) {}
     virtual void PlayerInteractEnter() {}
+    // The pet walked into a marked area of the world (the beach, the park): area quests count it.
+    void OnWorldAreaEnter(WorldAreaType worldAreaType) const;
     virtual void PickUpPet(Pet&) {}
     virtual void OnPetPickedUp(Pet&) {}
     virtual void OnPetDropped() {}

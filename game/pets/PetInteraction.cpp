@@ -6,6 +6,7 @@
 #include "game/pets/Pet.h"
 #include "game/world/Player.h"
 #include "game/world/items/Item.h"
+#include "game/world/scenery/WorldArea.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ void PetInteraction::OnTriggerEnter(engine::Collider& other) {
         pet->ItemInteractEnter(*item);
     } else if (object.GetComponent<Player>()) {
         pet->PlayerInteractEnter();
+    } else if (const WorldArea* area = object.GetComponent<WorldArea>()) {
+        pet->OnWorldAreaEnter(area->WorldAreaType());
     }
 }
 

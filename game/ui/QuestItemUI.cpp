@@ -29,11 +29,7 @@ QuestManager* Quests() {
 
 const PetAction* FindPetAction(const std::string& guid) {
     const auto* assets = engine::Runtime::Get().Service<engine::AssetDatabase>();
-    if (!assets) return nullptr;
-    for (const PetAction* action : assets->All<PetAction>()) {
-        if (action->GUID() == guid) return action;
-    }
-    return nullptr;
+    return assets ? dynamic_cast<const PetAction*>(assets->FindByGuid(guid)) : nullptr;
 }
 
 }  // namespace

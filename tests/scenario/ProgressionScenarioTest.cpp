@@ -4,6 +4,7 @@
 #include "engine/input/InputService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/LocalizeText.h"
 #include "game/progression/QuestProgression.h"
@@ -12,11 +13,11 @@
 #include "game/core/GameManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
-#include "game/world/doors/ShopUIController.h"
-#include "game/ui/UIController.h"
 #include "game/world/Player.h"
 #include "game/world/items/Item.h"
-#include "game/world/items/ItemController.h"
+#include "game/world/items/InventoryController.h"
+#include "game/world/items/InventoryItemData.h"
+#include "game/world/placement/PlacementController.h"
 #include "game/world/items/ItemData.h"
 #include "tests/support/ShippedGame.h"
 
@@ -42,6 +43,7 @@ const Vector3 IN_FRONT_OF_THE_SHOP{-18, 0, -14};
 const Vector3 SHOP_ENTRANCE{-18, 0, -16.8f};
 const Vector3 SHOP_EXIT{0, 0, -7.6f};
 const Vector3 IN_THE_HOUSE{0, 0, 8};
+const Vector3 BEFORE_THE_COUNTER{0, 0, 3};
 
 float Flat(Vector3 a, Vector3 b) {
     a.y = b.y = 0;
@@ -94,6 +96,36 @@ protected:
         const std::string failure = _app->Runtime().Service<engine::RenderService>()->Screenshot(SHOTS + name + ".png");
         EXPECT_TRUE(failure.empty()) << failure;
     }
+    // A touch down and up where the object's middle shows on screen, as the tap step gives it.
+    void TapOn(const engine::GameObject& object, float height) {
+        const Vector3 middle = object.GetTransform().Position() + Vector3{0, height, 0};
+        const Vector3 onScreen = ThePlayer().Camera()->WorldToScreenPoint(middle);
+        const engine::Vector2 point{onScreen.x, onScreen.y};
+        Input().TouchDown(engine::InputState::MOUSE_POINTER, point);
+        Input().TouchUp(engine::InputState::MOUSE_POINTER, point);
+        Frames(1);
+    }
+    // The view turned right and tilted down for some frames, as a drag on the screen turns it.
+    void Look(float right, float down, int frames) {
+        Input().SetAxis("Mouse X", right);
+        Input().SetAxis("Mouse Y", -down);
+        Frames(frames);
+        Input().SetAxis("Mouse X", 0);
+        Input().SetAxis("Mouse Y", 0);
+        Frames(1);
+    }
+    // The first carried item of a definition, on the hot bar or in the backpack.
+    game::Item* Carried(const std::string& name) {
+        const game::ItemData* data =
+            _app->Runtime().Service<engine::AssetDatabase>()->Load<game::ItemData>("defs/items/" + name + ".json").ValueOr(nullptr);
+        const game::InventoryController& inventory = *Hub().InventoryController();
+        for (const auto* stacks : {&inventory.HotBarItems(), &inventory.BackpackItems()}) {
+            for (const game::InventoryItemData& stack : *stacks) {
+                if (stack.ItemData == data) return stack.FirstItem();
+            }
+        }
+        return nullptr;
+    }
     void MoveClock(const std::string& to) { _app->ScriptClock()->Set(*platform::DateTime::Parse(to)); }
     int Coins() { return ThePlayer().PrimaryCurrency(); }
     const std::string& Mission() {
@@ -121,9 +153,17 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     EXPECT_EQ(Mission(), "Mission_VendorReward");
     Shot("tutorial_1_vendor_reward");
 
-    // The vendor's tutorial reward (the vendor opens it; until residents serve in the shop the
-    // menu is opened as the vendor will), collected with its button.
-    _app->Runtime().Scenes().FindObject("ShopUI")->GetComponent<game::ShopUIController>()->ShowTutorialRewardMenu();
+    // Up to the counter; a tap on the vendor opens the tutorial reward, collected with its button.
+    ASSERT_TRUE(WalkTo(BEFORE_THE_COUNTER));
+    const engine::GameObject* vendor = _app->Runtime().Scenes().FindObject("Vendor");
+    ASSERT_NE(vendor, nullptr);
+    const engine::GameObject* rewardMenu = _app->Runtime().Scenes().FindObject("ShopTutorialReward/Window");
+    ASSERT_NE(rewardMenu, nullptr);
+    for (int frame = 0; frame < 120 && !rewardMenu->ActiveInHierarchy(); frame += 10) {
+        TapOn(*vendor, 1.0f);
+        Frames(9);
+    }
+    ASSERT_TRUE(rewardMenu->ActiveInHierarchy()) << "a tap on the vendor opens the reward";
     Seconds(0.5f);
     Shot("tutorial_reward_menu");
     Press("ShopTutorialReward/Window/CollectButton");
@@ -142,6 +182,9 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     ASSERT_TRUE(WalkTowards(IN_THE_HOUSE, [this] { return Step() == 3; }));
     Seconds(1.5f);
     EXPECT_EQ(Mission(), "Mission_SpawnPet");
+    const engine::GameObject* petCollectionHint = _app->Runtime().Scenes().FindObject("HUD/GameplayPanel/PetCollectionHint");
+    ASSERT_NE(petCollectionHint, nullptr);
+    EXPECT_TRUE(petCollectionHint->ActiveInHierarchy()) << "the hint points at the pet-collection button";
     Shot("tutorial_3_spawn_pet");
 
     // The player closes the game at home and comes back for the first pet, placed as the
@@ -153,28 +196,41 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     Seconds(1.5f);
     EXPECT_EQ(Step(), 4);
     EXPECT_EQ(Mission(), "Mission_PlaceBowl");
+    EXPECT_FALSE(petCollectionHint->ActiveInHierarchy());
     Shot("tutorial_4_place_bowl");
 
-    // The kit's bowl set down in the house, as placing it from the hot bar leaves it.
-    const game::ItemData* bowlData =
-        _app->Runtime().Service<engine::AssetDatabase>()->Load<game::ItemData>("defs/items/dog_food_bowl.json").ValueOr(nullptr);
-    engine::GameObject* bowl = engine::Instantiate(*bowlData->ItemPrefab(), {1, 0, 10}, engine::Quaternion::Identity());
-    Hub().ItemController()->AddPetFurniture(*bowl->GetComponent<game::Item>());
-    Tutorial().OnFoodBowlPlaced();
+    // The kit's bowl from the hot bar, set down on the floor with the view tilted down to it.
+    game::Item* bowl = Carried("dog_food_bowl");
+    ASSERT_NE(bowl, nullptr) << "the vendor's kit holds a bowl";
+    ASSERT_TRUE(WalkTo(IN_THE_HOUSE));
+    Look(0, 1, 20);
+    ThePlayer().SetHandItem(bowl);  // what choosing its hot-bar slot does
+    game::PlacementController& placement = *ThePlayer().PlacementController();
+    ASSERT_TRUE(placement.IsPlacementProcess());
+    for (int turn = 0; turn < 12 && !placement.CanPlace(); ++turn) {
+        Seconds(1);
+        if (!placement.CanPlace()) Look(1, 0, 15);
+    }
+    ASSERT_TRUE(placement.CanPlace());
+    Input().TapButton(game::Player::INTERACT_BUTTON);
     Seconds(1.5f);
     EXPECT_EQ(Step(), 5);
     EXPECT_EQ(Mission(), "Mission_FeedPet");
     Shot("tutorial_5_feed_pet");
 
-    // The bag poured into the bowl ends the tutorial.
-    Tutorial().CompleteTutorial();
+    // A bag of the kit in the hand and a tap on the bowl pour it in, which ends the tutorial.
+    game::Item* bag = Carried("dog_food_bag");
+    ASSERT_NE(bag, nullptr) << "the vendor's kit holds food";
+    ThePlayer().SetHandItem(bag);
+    Frames(2);
+    TapOn(bowl->Owner(), 0.06f);
     Seconds(0.5f);
     EXPECT_TRUE(Tutorial().IsCompleted());
     Shot("tutorial_completed");
     Press("TutorialPanel/CompletedPopup/CloseButton");
 
     // The day's quests: the tutorial's own is claimable; the calendar's first day too.
-    game::UIController::Instance()->ShowTodoPanel(true);  // the HUD's to-do button
+    Press("HUD/GameplayPanel/ToDoButton");
     Seconds(0.5f);
     Shot("todo_quests");
     const int before = Coins();

@@ -1,6 +1,9 @@
 #include "tests/game/progression/ProgressionTest.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "game/pets/PetInteraction.h"
 #include "game/pets/tricks/PetAction.h"
+#include "game/world/scenery/WorldArea.h"
 #include "game/progression/QuestData.h"
 #include "game/world/items/ItemData.h"
 
@@ -112,9 +115,6 @@ TEST_F(DailyQuestsTest, TheFilterFollowsThePetsOwned) {
     game::QuestData& firstDog = Quest(R"("_questType": 2, "_isFirstPet": true, "_items": ["defs/items/pet_beagle.json", "defs/items/pet_pug.json"])");
     game::QuestData& needsPet = Quest(R"("_questType": 1, "_requiredPetsAmount": 1)");
     game::QuestData& exactTwo = Quest(R"("_questType": 6, "_isExactLoyaltyLevel": true, "_targetLoyaltyLevel": 2)");
-    game::PetAction& catTrick = Make<game::PetAction>(R"({"_guid": "trick-cat", "_petType": 3})");
-    game::PetAction& anyTrick = Make<game::PetAction>(R"({"_guid": "trick-any", "_petType": 1})");
-    (void)anyTrick;
     game::QuestData& catAction = Quest(R"("_questType": 7, "_amountPerPet": 1)");
     const auto titles = [&](const std::vector<game::QuestData*>& pool) {
         std::multiset<QuestType> types;
@@ -123,7 +123,6 @@ TEST_F(DailyQuestsTest, TheFilterFollowsThePetsOwned) {
     };
     // No pets: only the first-pet quest passes (the trick quest has no tricks, so no species).
     EXPECT_EQ(titles({&firstDog, &needsPet, &exactTwo, &catAction}), (std::multiset<QuestType>{QuestType::BUY_ITEM}));
-    (void)catTrick;
 
     Adopt(0, progression_test::LABRADOR, 1);
     Adopt(1, progression_test::LABRADOR, 3);
@@ -143,8 +142,8 @@ TEST_F(DailyQuestsTest, EveryHookCountsItsOwnQuests) {
     const std::string poop = Item("small_poop").ItemGuid();
     const std::string bowl = Item("dog_food_bowl").ItemGuid();
     const std::string stick = Item("stick").ItemGuid();
-    game::PetAction& sit = Make<game::PetAction>(R"({"_guid": "trick-sit", "_petType": 2})");
-    game::PetAction& roll = Make<game::PetAction>(R"({"_guid": "trick-roll", "_petType": 2})");
+    const game::PetAction& sit = Asset<game::PetAction>("defs/tricks/dog_sit.json");
+    const game::PetAction& lay = Asset<game::PetAction>("defs/tricks/dog_lay.json");
     struct Case {
         const char* name;
         QuestProgression quest;
@@ -173,7 +172,7 @@ TEST_F(DailyQuestsTest, EveryHookCountsItsOwnQuests) {
          [&] { q.OnItemUsed(&Item("dog_food_bowl")); }, 1, false},
         {"water", Record(QuestType::PET_USE_ITEM_IN_WATER, 1, {stick}), [&] { q.OnItemUsed(&Item("stick")); },
          [&] { q.OnItemUsedInWater(&Item("stick")); }, 1, true},
-        {"trick", Record(QuestType::PET_ACTION, 2, {}, {"trick-sit"}), [&] { q.OnPetAction(&roll); },
+        {"trick", Record(QuestType::PET_ACTION, 2, {}, {sit.GUID()}), [&] { q.OnPetAction(&lay); },
          [&] { q.OnPetAction(&sit); }, 1, false},
         {"area", beach, [&] { q.OnAreaEntered(game::WorldAreaType::PARK); },
          [&] { q.OnAreaEntered(game::WorldAreaType::BEACH); }, 0, true},
@@ -201,6 +200,29 @@ TEST_F(DailyQuestsTest, EveryHookCountsItsOwnQuests) {
     EXPECT_EQ(q.DailyQuests()[0].CurrentAmount, 1);
     q.OnItemCollected(nullptr);
     q.OnPetAction(nullptr);
+}
+
+// A pet's own level-up and its walk into a marked area reach the quests.
+TEST_F(DailyQuestsTest, APetReportsItsNewLevelAndTheAreasItEnters) {
+    CompleteTutorial();
+    game::Pet& dog = Adopt(0, progression_test::LABRADOR, 1);
+    QuestProgression level = Record(QuestType::REACH_LOYALTY_LEVEL, 1);
+    level.TargetLoyaltyLevel = 2;
+    Hold(level);
+    dog.IncreaseExperience(150);
+    ASSERT_EQ(dog.Level(), 2);
+    EXPECT_TRUE(Quests().DailyQuests()[0].IsCompleted) << "the level the pet reached";
+
+    QuestProgression park = Record(QuestType::ENTER_AREA, 1);
+    park.WorldAreaType = game::WorldAreaType::PARK;
+    Hold(park);
+    engine::GameObject& area = Rt().CreateObject("Park");
+    area.AddComponent<game::WorldArea>();
+    auto& trigger = area.AddComponent<engine::BoxCollider>();
+    game::PetInteraction* router = dog.Owner().GetComponentInChildren<game::PetInteraction>();
+    ASSERT_NE(router, nullptr);
+    router->OnTriggerEnter(trigger);
+    EXPECT_TRUE(Quests().DailyQuests()[0].IsCompleted) << "the park's trigger entered";
 }
 
 TEST_F(DailyQuestsTest, MidnightRedrawsInTheWorldAndInTheShopWithThePetsKnown) {

@@ -2,8 +2,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/pets/tricks/PetAction.h"
 #include "game/ui/DailyQuestMenu.h"
 #include "game/ui/QuestItemUI.h"
 #include "game/ui/ToDoPanel.h"
@@ -78,6 +80,20 @@ TEST_F(ToDoPanelTest, OpensOnTheCompletedQuestsWithTheirCountsInTheCaptions) {
     EXPECT_FALSE(Part(Row(1), "Progress/Fill").ActiveSelf()) << "1 of 20 is below the fill's threshold";
     EXPECT_FALSE(Part(Row(1), "ClaimButton").ActiveSelf());
     EXPECT_TRUE(Part(Row(0), "ClaimButton").ActiveSelf());
+}
+
+// The pre-tutorial love-pet quest names the shipped tricks: its row shows the first one's icon and
+// any of them, by its own GUID, completes it.
+TEST_F(ToDoPanelTest, TheLovePetQuestShowsItsTrickAndCompletesOnAnyTrick) {
+    CompleteTutorial();  // the quests stay until midnight
+    Open();
+    Panel().OnDailyQuestTab(true);  // the calendar's unclaimed day opened its own tab
+    Frames(1);
+    const auto* icon = Part(Row(1), "Icon").GetComponent<engine::ui::Image>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Sprite(), Asset<game::PetAction>("defs/tricks/dog_sit.json").Icon());
+    Quests().OnPetAction(&Asset<game::PetAction>("defs/tricks/cat_meow.json"));
+    EXPECT_TRUE(Quests().DailyQuests()[1].IsCompleted);
 }
 
 TEST_F(ToDoPanelTest, ClaimingRowsPaysEachItsOwnQuestOnceAndTheLastOneShowsTheCountdown) {
