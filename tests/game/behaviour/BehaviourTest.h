@@ -26,6 +26,7 @@ namespace behaviour_test {
 
 inline constexpr const char* DOG_BOWL = "defs/items/dog_food_bowl.json";
 inline constexpr const char* TREAT = "defs/items/dog_treat.json";
+inline constexpr const char* BALL = "defs/items/rubber_ball.json";
 
 // The shipped world with the tutorial done: adopted pets live, and a test may hand a pet a small
 // tree of its own, written in the test, in place of its species' tree.
@@ -88,7 +89,7 @@ protected:
         return object;
     }
     // An item of the definition at a point of the mesh near the position, known to the registry
-    // as pet furniture or as a pet item.
+    // as pet furniture or as a pet item. Furniture comes full (a bowl with all its portions).
     game::Item& PetFurniture(const std::string& path, engine::Vector3 near) { return Spawn(path, near, true); }
     game::Item& PetItem(const std::string& path, engine::Vector3 near) { return Spawn(path, near, false); }
     game::ItemController& Items() { return *Hub().ItemController(); }
@@ -108,6 +109,7 @@ private:
         engine::GameObject* object = engine::Instantiate(*itemData->ItemPrefab(), OnMesh(near), engine::Quaternion::Identity());
         game::Item& item = *object->GetComponent<game::Item>();
         if (furniture) {
+            item.SetCurrentAmount(item.MaxAmount());
             Items().AddPetFurniture(item);
         } else {
             Items().AddPetItem(item);
