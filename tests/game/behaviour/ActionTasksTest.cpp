@@ -3,9 +3,7 @@
 #include "engine/bt/TreeCallback.h"
 #include "engine/physics/Collider.h"
 #include "game/pets/FlyMovement.h"
-#include "game/pets/Hamster.h"
 #include "game/pets/Parrot.h"
-#include "game/world/items/hamster/HamsterCage.h"
 #include "game/world/items/hamster/HamsterCageItem.h"
 
 #include <algorithm>
@@ -168,11 +166,7 @@ namespace {
 TEST_F(ActionTasksTest, TheHamsterFindsAndUsesThePartsOfItsCage) {
     auto& hamster = static_cast<game::Hamster&>(Adopt(0, pets_test::HAMSTER));
     Settle(hamster);
-    auto& cage = static_cast<game::HamsterCage&>(PetFurniture("defs/items/hamster_cage.json",
-                                                               hamster.GetTransform().Position() + engine::Vector3{2, 0, 0}));
-    if (!cage.IsCageOpened()) cage.OpenCloseCage();
-    hamster.GetTransform().SetPosition(cage.GetTransform().Position());
-    cage.Use(hamster);
+    game::HamsterCage& cage = MoveIntoACage(hamster);
     ASSERT_EQ(hamster.CurrentHamsterCage(), &cage);
 
     const std::string variables = R"({"name": "Part", "type": "SharedHamsterCageItem"}, {"name": "PartAt", "type": "SharedTransform"})";

@@ -10,10 +10,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/Transform.h"
 #include "engine/content/SceneBuilder.h"
+#include "game/pets/Hamster.h"
 #include "game/pets/Pet.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
+#include "game/world/items/hamster/HamsterCage.h"
 #include "tests/game/pets/PetsTest.h"
 
 #include <nlohmann/json.hpp>
@@ -93,6 +95,15 @@ protected:
     game::Item& PetFurniture(const std::string& path, engine::Vector3 near) { return Spawn(path, near, true); }
     game::Item& PetItem(const std::string& path, engine::Vector3 near) { return Spawn(path, near, false); }
     game::ItemController& Items() { return *Hub().ItemController(); }
+    // A cage beside the hamster, and the hamster moved in through its open door.
+    game::HamsterCage& MoveIntoACage(game::Hamster& hamster) {
+        auto& cage = static_cast<game::HamsterCage&>(
+            PetFurniture("defs/items/hamster_cage.json", hamster.GetTransform().Position() + engine::Vector3{2, 0, 0}));
+        if (!cage.IsCageOpened()) cage.OpenCloseCage();
+        hamster.GetTransform().SetPosition(cage.GetTransform().Position());
+        cage.Use(hamster);
+        return cage;
+    }
 
     static engine::Vector3 OnMesh(engine::Vector3 point) {
         const auto hit = engine::NavMesh::SamplePosition(point, 2.0f);
