@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/pets/FlyMovement.h"
 #include "game/pets/Parrot.h"
+#include "game/pets/presentation/ParticleController.h"
 #include "game/world/items/hamster/HamsterCageItem.h"
 
 #include <algorithm>
@@ -220,6 +221,14 @@ TEST_F(ActionTasksTest, AParrotIsTakenUpAndShowsItsEffects) {
         EXPECT_EQ(TickOnce(parrot, Tree(task, variables + R"(, {"name": "Nobody", "type": "SharedPet"})")), TaskStatus::Failure) << task;
     }
     EXPECT_TRUE(parrot.FlyMovement()->IsFlying()) << "an unbound flight is left alone";
+
+    game::ParticleController& effects = *parrot.ParticleController();
+    effects.ShowParticle(game::ParticleType::PET_LOVE);
+    engine::GameObject* love = effects.CurrentParticle();
+    Give(parrot, Tree(R"({"type": "ShowPoopParticle", "sharedPet": {"var": "Pet"}})"));
+    Frames(1);
+    EXPECT_NE(effects.CurrentParticle(), love) << "the poop effect reaches the pet's particle set";
+    EXPECT_NE(effects.CurrentParticle(), nullptr);
 }
 
 }  // namespace
