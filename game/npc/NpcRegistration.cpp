@@ -16,7 +16,6 @@
 #include "game/npc/WildParrot.h"
 #include "game/npc/WildParrotInteraction.h"
 #include "game/npc/behaviour/NpcAnimatorBool.h"
-#include "game/npc/behaviour/NpcCallback.h"
 #include "game/npc/behaviour/NpcFlee.h"
 #include "game/npc/behaviour/NpcFollow.h"
 #include "game/npc/behaviour/NpcPatrol.h"
@@ -36,7 +35,6 @@ void RegisterNpc() {
     engine::RegisterType<NPCBase>("NPCBase");
     engine::RegisterType<HumanNPC>("HumanNPC");
     engine::RegisterType<NpcAnimatorBool>("NpcAnimatorBool");
-    engine::RegisterType<NpcCallback>("NpcCallback");
     engine::RegisterType<NpcFlee>("NpcFlee");
     engine::RegisterType<NpcFollow>("NpcFollow");
     engine::RegisterType<NpcPatrol>("NpcPatrol");
