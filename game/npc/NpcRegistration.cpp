@@ -19,7 +19,6 @@
 #include "game/npc/behaviour/NpcFlee.h"
 #include "game/npc/behaviour/NpcFollow.h"
 #include "game/npc/behaviour/NpcPatrol.h"
-#include "game/npc/behaviour/NpcStrayPoop.h"
 #include "game/npc/behaviour/NpcWanderInBox.h"
 #include "game/pets/PoopsData.h"
 #include "game/world/doors/ShopItem.h"
@@ -38,7 +37,6 @@ void RegisterNpc() {
     engine::RegisterType<NpcFlee>("NpcFlee");
     engine::RegisterType<NpcFollow>("NpcFollow");
     engine::RegisterType<NpcPatrol>("NpcPatrol");
-    engine::RegisterType<NpcStrayPoop>("NpcStrayPoop");
     engine::RegisterType<NpcWanderInBox>("NpcWanderInBox");
     engine::RegisterType<PoodleFamilyNPC>("PoodleFamilyNPC");
     engine::RegisterType<PoodleHumanNPC>("PoodleHumanNPC");
