@@ -16,11 +16,9 @@
 #include "game/npc/WildParrot.h"
 #include "game/npc/WildParrotInteraction.h"
 #include "game/npc/behaviour/NpcAnimatorBool.h"
-#include "game/npc/behaviour/NpcCallback.h"
 #include "game/npc/behaviour/NpcFlee.h"
 #include "game/npc/behaviour/NpcFollow.h"
 #include "game/npc/behaviour/NpcPatrol.h"
-#include "game/npc/behaviour/NpcStrayPoop.h"
 #include "game/npc/behaviour/NpcWanderInBox.h"
 #include "game/pets/PoopsData.h"
 #include "game/world/doors/ShopItem.h"
@@ -36,11 +34,9 @@ void RegisterNpc() {
     engine::RegisterType<NPCBase>("NPCBase");
     engine::RegisterType<HumanNPC>("HumanNPC");
     engine::RegisterType<NpcAnimatorBool>("NpcAnimatorBool");
-    engine::RegisterType<NpcCallback>("NpcCallback");
     engine::RegisterType<NpcFlee>("NpcFlee");
     engine::RegisterType<NpcFollow>("NpcFollow");
     engine::RegisterType<NpcPatrol>("NpcPatrol");
-    engine::RegisterType<NpcStrayPoop>("NpcStrayPoop");
     engine::RegisterType<NpcWanderInBox>("NpcWanderInBox");
     engine::RegisterType<PoodleFamilyNPC>("PoodleFamilyNPC");
     engine::RegisterType<PoodleHumanNPC>("PoodleHumanNPC");

@@ -70,6 +70,10 @@ engine::Transform* Pet::SocketTransform() const {
 game::ParticleController* Pet::ParticleController() const { return _particleController.Get(); }
 game::PetAudioController* Pet::PetAudioController() const { return _petAudioController.Get(); }
 
+void Pet::ShowPoopParticle() {
+    if (game::ParticleController* effects = ParticleController()) effects->ShowParticle(ParticleType::POOP);
+}
+
 void Pet::SetItemInMouth(Item* item) { _itemInMouth = engine::Ref<Item>(item); }
 
 std::vector<Pet*> Pet::InteractionChildren() const {

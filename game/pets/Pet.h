@@ -104,7 +104,8 @@ public:
     bool IsPoop();
     void Poop();
     void UpdateNextPoopTime();
-    void ShowPoopParticle() {}
+    // The POOP effect of the pet's particle set, when it has one.
+    void ShowPoopParticle();
 
     // The species' tricks (and posture tricks) offered in the pet's current state, in menu order.
     std::vector<const PetAction*> GetActions() const;

@@ -107,6 +107,8 @@ TEST_F(ItemFamiliesScenario, BowlPoopStickAndLeashOnTheShippedGameSurviveARestar
     Run({"frames 5", ACCEPT, "seconds 2", "adopt 0 templates/pets/dog_labrador.json Rex 1", "complete-tutorial",
          "frames 2"});
     ASSERT_NE(Hub().WorldSceneManager(), nullptr);
+    // The skipped tutorial leaves its arrow to the shop up, which no played tutorial does at home.
+    ThePlayer().PlayerNavigation()->HideNavigation();
     game::Pet& dog = Dog();
     StandAt(IN_THE_GARDEN, 180);
 

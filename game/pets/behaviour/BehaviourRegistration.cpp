@@ -6,6 +6,7 @@
 #include "game/pets/behaviour/Callback.h"
 #include "game/pets/behaviour/CanUseItem.h"
 #include "game/pets/behaviour/ComparePetState.h"
+#include "game/pets/behaviour/ControlFlying.h"
 #include "game/pets/behaviour/ControlHeadRotation.h"
 #include "game/pets/behaviour/EnergyWait.h"
 #include "game/pets/behaviour/IsAbove.h"
@@ -31,10 +32,13 @@
 #include "game/pets/behaviour/SetPetState.h"
 #include "game/pets/behaviour/SetTriggerWait.h"
 #include "game/pets/behaviour/SharedVariables.h"
+#include "game/pets/behaviour/SearchHamsterCageItem.h"
+#include "game/pets/behaviour/ShowParticle.h"
 #include "game/pets/behaviour/ShowPoopParticle.h"
 #include "game/pets/behaviour/StopPetInteraction.h"
 #include "game/pets/behaviour/StrayPoop.h"
 #include "game/pets/behaviour/TransformActiveSelf.h"
+#include "game/pets/behaviour/UseHamsterCageItem.h"
 #include "game/pets/behaviour/UseItem.h"
 #include "game/pets/behaviour/WithinTargetDistance.h"
 #include "game/world/HouseDoor.h"
@@ -60,6 +64,7 @@ void RegisterSharedVariables() {
 
 void RegisterActions() {
     engine::RegisterType<Callback>("Callback");
+    engine::RegisterType<ControlFlying>("ControlFlying");
     engine::RegisterType<ControlHeadRotation>("ControlHeadRotation");
     engine::RegisterType<EnergyWait>("EnergyWait");
     engine::RegisterType<PetJump>("PetJump");
@@ -70,9 +75,11 @@ void RegisterActions() {
     engine::RegisterType<SetItem>("SetItem");
     engine::RegisterType<SetPetState>("SetPetState");
     engine::RegisterType<SetTriggerWait>("SetTriggerWait");
+    engine::RegisterType<ShowParticle>("ShowParticle");
     engine::RegisterType<ShowPoopParticle>("ShowPoopParticle");
     engine::RegisterType<StopPetInteraction>("StopPetInteraction");
     engine::RegisterType<StrayPoop>("StrayPoop");
+    engine::RegisterType<UseHamsterCageItem>("UseHamsterCageItem");
     engine::RegisterType<UseItem>("UseItem");
 }
 
@@ -98,6 +105,7 @@ void RegisterMovement() {
     engine::RegisterType<SearchForPetFurniture>("SearchForPetFurniture");
     engine::RegisterType<SearchForPoop>("SearchForPoop");
     engine::RegisterType<SearchForPetItem>("SearchForPetItem");
+    engine::RegisterType<SearchHamsterCageItem>("SearchHamsterCageItem");
     engine::RegisterType<PatrolNPC>("PatrolNPC");
     engine::RegisterType<PatrolGroup>("PatrolGroup");
 }

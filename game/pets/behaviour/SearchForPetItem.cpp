@@ -44,6 +44,12 @@ void SearchForPetItem::Follow(engine::Vector3 point) {
     _lastSent = point;
 }
 
+bool SearchForPetItem::HasLeft(const Item& item) const {
+    const engine::Vector3 at = GetTransform().Position();
+    const engine::Vector3 there = item.GetTransform().Position();
+    return engine::Vector3::Distance({at.x, 0, at.z}, {there.x, 0, there.z}) > _arriveDistance.Value();
+}
+
 void SearchForPetItem::OnStart() {
     NavMovement::OnStart();
     _usedItem = nullptr;
@@ -62,7 +68,8 @@ engine::TaskStatus SearchForPetItem::OnUpdate() {
     Follow(item ? item->GetTransform().Position() : GetTransform().Position());
     Pet* pet = ValueOf(_sharedPet);
     if (!item || !pet || !HasArrived()) {
-        _usedItem = nullptr;
+        // A new path to an item nudged along is no new arrival: only leaving it is.
+        if (!item || HasLeft(*item)) _usedItem = nullptr;
         return engine::TaskStatus::Running;
     }
     if (_usedItem != item) {

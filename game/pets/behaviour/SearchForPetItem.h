@@ -24,6 +24,8 @@ private:
     // Heads for the point; a point that has not moved is not sent again, since every new
     // destination starts a path search the arrival waits for.
     void Follow(engine::Vector3 point);
+    // Farther from the item, flat, than the arrival distance.
+    bool HasLeft(const Item& item) const;
 
     SharedPet _sharedPet;
     SharedItemController _itemController;

@@ -2,6 +2,10 @@
 
 #include "engine/bt/TreeCallback.h"
 #include "engine/physics/Collider.h"
+#include "game/pets/FlyMovement.h"
+#include "game/pets/Parrot.h"
+#include "game/pets/presentation/ParticleController.h"
+#include "game/world/items/hamster/HamsterCageItem.h"
 
 #include <algorithm>
 #include <any>
@@ -152,6 +156,79 @@ TEST_F(ActionTasksTest, CallbackPassesTheParametersUpToTheFirstUnboundOneAndFail
         "Done", engine::TreeCallback([](std::span<const std::any>) { throw std::runtime_error("the trick is gone"); }));
     Frames(1);
     EXPECT_EQ(dog.BehaviorTree()->ExecutionStatus(), TaskStatus::Failure);
+}
+
+}  // namespace
+
+namespace {
+
+// A hamster in its cage walks to the part asked for and uses it; a kind no cage has, or a dog
+// in the hamster's place, fails without stopping the frame.
+TEST_F(ActionTasksTest, TheHamsterFindsAndUsesThePartsOfItsCage) {
+    auto& hamster = static_cast<game::Hamster&>(Adopt(0, pets_test::HAMSTER));
+    Settle(hamster);
+    game::HamsterCage& cage = MoveIntoACage(hamster);
+    ASSERT_EQ(hamster.CurrentHamsterCage(), &cage);
+
+    const std::string variables = R"({"name": "Part", "type": "SharedHamsterCageItem"}, {"name": "PartAt", "type": "SharedTransform"})";
+    const auto search = [&](int kind, bool use) {
+        return Tree(R"({"type": "Sequence", "children": [
+            {"type": "SearchHamsterCageItem", "speed": 1, "sharedPet": {"var": "Pet"}, "itemFound": {"var": "Part"},
+             "targetTransform": {"var": "PartAt"}, "hamsterCageItemType": )" + std::to_string(kind) + R"(},
+            {"type": "UseHamsterCageItem", "sharedItem": {"var": "Part"}, "sharedPet": {"var": "Pet"}, "isUse": )" +
+                        (use ? "true" : "false") + R"(},
+            {"type": "Idle", "name": "Using"}]})", variables);
+    };
+    game::HamsterCageItem* bottle = cage.GetItemByType(game::HamsterCageItemType::BOTTLE);
+    ASSERT_NE(bottle, nullptr);
+    Give(hamster, search(1, true));
+    for (int frame = 0; frame < 600 && Branch(hamster).find("Using") == std::string::npos; ++frame) Frames(1);
+    EXPECT_NE(Branch(hamster).find("Using"), std::string::npos) << Branch(hamster);
+    EXPECT_EQ(hamster.BehaviorTree()->GetVariableValue<engine::Ref<game::HamsterCageItem>>("Part")->Get(), bottle);
+    EXPECT_EQ(bottle->CurrentHamster(), &hamster);
+    bottle->CancelUse(hamster);
+
+    EXPECT_EQ(TickOnce(hamster, search(7, true)), TaskStatus::Failure) << "no such kind of part";
+
+    game::Pet& dog = Adopt(1, pets_test::LABRADOR);
+    Settle(dog);
+    engine::BehaviorTreeAsset* dogUses = Tree(R"({"type": "UseHamsterCageItem", "sharedItem": {"var": "Part"},
+                                                 "sharedPet": {"var": "Pet"}, "isUse": true})", variables);
+    Give(dog, dogUses);
+    dog.BehaviorTree()->SetVariableValue("Part", engine::Ref<game::HamsterCageItem>(bottle));
+    Frames(1);
+    EXPECT_EQ(dog.BehaviorTree()->ExecutionStatus(), TaskStatus::Failure);
+    EXPECT_EQ(bottle->CurrentHamster(), nullptr);
+}
+
+// The flight switch on a parrot, and its effects; neither acts without its animal.
+TEST_F(ActionTasksTest, AParrotIsTakenUpAndShowsItsEffects) {
+    auto& parrot = static_cast<game::Parrot&>(Adopt(0, "templates/pets/parrot.json"));
+    Settle(parrot);
+    ASSERT_NE(parrot.FlyMovement(), nullptr);
+    const std::string variables = R"({"name": "Flight", "type": "SharedFlyMovement"})";
+    Give(parrot, Tree(R"({"type": "Sequence", "children": [
+        {"type": "ControlFlying", "SharedFlyMovement": {"var": "Flight"}, "IsFlying": true},
+        {"type": "ShowParticle", "sharedPet": {"var": "Pet"}, "sharedParticleType": 0},
+        {"type": "Idle", "name": "Up"}]})", variables));
+    parrot.BehaviorTree()->SetVariableValue("Flight", engine::Ref<game::FlyMovement>(parrot.FlyMovement()));
+    Frames(2);
+    EXPECT_NE(Branch(parrot).find("Up"), std::string::npos) << Branch(parrot);
+    EXPECT_TRUE(parrot.FlyMovement()->IsFlying());
+
+    for (const char* task : {R"({"type": "ControlFlying", "SharedFlyMovement": {"var": "Flight"}, "IsFlying": false})",
+                             R"({"type": "ShowParticle", "sharedPet": {"var": "Nobody"}})"}) {
+        EXPECT_EQ(TickOnce(parrot, Tree(task, variables + R"(, {"name": "Nobody", "type": "SharedPet"})")), TaskStatus::Failure) << task;
+    }
+    EXPECT_TRUE(parrot.FlyMovement()->IsFlying()) << "an unbound flight is left alone";
+
+    game::ParticleController& effects = *parrot.ParticleController();
+    effects.ShowParticle(game::ParticleType::PET_LOVE);
+    engine::GameObject* love = effects.CurrentParticle();
+    Give(parrot, Tree(R"({"type": "ShowPoopParticle", "sharedPet": {"var": "Pet"}})"));
+    Frames(1);
+    EXPECT_NE(effects.CurrentParticle(), love) << "the poop effect reaches the pet's particle set";
+    EXPECT_NE(effects.CurrentParticle(), nullptr);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/Transform.h"
 #include "engine/content/SceneBuilder.h"
+#include "game/pets/Hamster.h"
 #include "game/pets/Pet.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
+#include "game/world/items/hamster/HamsterCage.h"
 #include "tests/game/pets/PetsTest.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,7 @@ namespace behaviour_test {
 
 inline constexpr const char* DOG_BOWL = "defs/items/dog_food_bowl.json";
 inline constexpr const char* TREAT = "defs/items/dog_treat.json";
+inline constexpr const char* BALL = "defs/items/rubber_ball.json";
 
 // The shipped world with the tutorial done: adopted pets live, and a test may hand a pet a small
 // tree of its own, written in the test, in place of its species' tree.
@@ -88,10 +91,19 @@ protected:
         return object;
     }
     // An item of the definition at a point of the mesh near the position, known to the registry
-    // as pet furniture or as a pet item.
+    // as pet furniture or as a pet item. Furniture comes full (a bowl with all its portions).
     game::Item& PetFurniture(const std::string& path, engine::Vector3 near) { return Spawn(path, near, true); }
     game::Item& PetItem(const std::string& path, engine::Vector3 near) { return Spawn(path, near, false); }
     game::ItemController& Items() { return *Hub().ItemController(); }
+    // A cage beside the hamster, and the hamster moved in through its open door.
+    game::HamsterCage& MoveIntoACage(game::Hamster& hamster) {
+        auto& cage = static_cast<game::HamsterCage&>(
+            PetFurniture("defs/items/hamster_cage.json", hamster.GetTransform().Position() + engine::Vector3{2, 0, 0}));
+        if (!cage.IsCageOpened()) cage.OpenCloseCage();
+        hamster.GetTransform().SetPosition(cage.GetTransform().Position());
+        cage.Use(hamster);
+        return cage;
+    }
 
     static engine::Vector3 OnMesh(engine::Vector3 point) {
         const auto hit = engine::NavMesh::SamplePosition(point, 2.0f);
@@ -108,6 +120,7 @@ private:
         engine::GameObject* object = engine::Instantiate(*itemData->ItemPrefab(), OnMesh(near), engine::Quaternion::Identity());
         game::Item& item = *object->GetComponent<game::Item>();
         if (furniture) {
+            item.SetCurrentAmount(item.MaxAmount());
             Items().AddPetFurniture(item);
         } else {
             Items().AddPetItem(item);

@@ -70,17 +70,19 @@ TEST_F(SearchTasksTest, ASearchPassesOverWhatIsOutOfReachAndGivesUpInTime) {
     }
 }
 
+// A ball, as a treat is eaten and gone on its first use. The dog still coming to a stop nudges
+// it along, and that is no new arrival.
 TEST_F(SearchTasksTest, AChasedToyIsUsedOncePerArrival) {
     game::Pet& dog = Dog();
-    game::Item& treat = PetItem(TREAT, dog.GetTransform().Position() + engine::Vector3{3, 0, 0});
+    game::Item& ball = PetItem(BALL, dog.GetTransform().Position() + engine::Vector3{3, 0, 0});
     Give(dog, Tree(R"({"type": "SearchForPetItem", "speed": 2, "sharedPet": {"var": "Pet"},
-                      "ItemController": {"var": "ItemController"}, "targetItemData": "defs/items/dog_treat.json"})"));
-    for (int frame = 0; frame < 600 && treat.CanUse(); ++frame) Frames(1);
-    ASSERT_FALSE(treat.CanUse()) << "the dog reached it and used it: " << Branch(dog);
+                      "ItemController": {"var": "ItemController"}, "targetItemData": "defs/items/rubber_ball.json"})"));
+    for (int frame = 0; frame < 600 && ball.CanUse(); ++frame) Frames(1);
+    ASSERT_FALSE(ball.CanUse()) << "the dog reached it and used it: " << Branch(dog);
     // Done with it, while still standing at it: it is not used again until the dog comes back.
-    treat.CancelUse(dog);
+    ball.CancelUse(dog);
     Seconds(1.0f);
-    EXPECT_TRUE(treat.CanUse());
+    EXPECT_TRUE(ball.CanUse());
 }
 
 TEST_F(SearchTasksTest, TheNearestItemSkipsOrDropsItemsThatAreGone) {
@@ -128,8 +130,11 @@ TEST_F(SearchTasksTest, APatrolVisitsItsWaypointsInTurnOrAtRandomUpToItsLimit) {
             visited.push_back(route.Index());
         }
         for (size_t i = 1; i < visited.size(); ++i) {
-            if (count == 1) EXPECT_EQ(visited[i], 0);
-            if (count == 2) EXPECT_NE(visited[i], visited[i - 1]) << "two waypoints alternate";
+            if (count == 1) {
+                EXPECT_EQ(visited[i], 0);
+            } else {
+                EXPECT_NE(visited[i], visited[i - 1]) << "two waypoints alternate";
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/bt/TreeCallback.h"
 #include "engine/physics/Collider.h"
+#include "game/pets/FlyMovement.h"
+#include "game/pets/Parrot.h"
 #include "tests/platform/TempFolder.h"
 
 #include <any>
@@ -162,6 +164,28 @@ TEST_F(ShippedTreesTest, NoShippedJumpLeavesThePetWithoutItsColliderOrAgent) {
     EXPECT_TRUE(Within(3.0f, [&] { return *tree.GetVariableValue<bool>("PlayingJump") == false && !Runs(cat, "PlayJump"); }));
     EXPECT_TRUE(cat.NavMeshAgent()->Enabled());
     EXPECT_TRUE(cat.Owner().GetComponent<engine::Collider>()->Enabled());
+}
+
+// The parrot comes down to rest and goes up again to roam; a hungry hamster in its cage drinks
+// from the bottle.
+TEST_F(ShippedTreesTest, AParrotLandsToRestAndAHamsterInItsCageDrinks) {
+    auto& parrot = static_cast<game::Parrot&>(Adopt(0, "templates/pets/parrot.json"));
+    Seconds(1.0f);
+    ASSERT_NE(parrot.FlyMovement(), nullptr);
+    EXPECT_TRUE(parrot.FlyMovement()->IsFlying()) << Branch(parrot);
+    parrot.SetEnergy(5);
+    EXPECT_TRUE(Within(3.0f, [&] { return Runs(parrot, "Rest") && !parrot.FlyMovement()->IsFlying(); })) << Branch(parrot);
+    parrot.SetEnergy(100);
+    EXPECT_TRUE(Within(30.0f, [&] { return Runs(parrot, "Roam") && parrot.FlyMovement()->IsFlying(); })) << Branch(parrot);
+
+    auto& hamster = static_cast<game::Hamster&>(Adopt(1, pets_test::HAMSTER));
+    Seconds(1.0f);
+    game::HamsterCage& cage = MoveIntoACage(hamster);
+    cage.SetCurrentAmount(3);
+    hamster.SetFood(20);
+    EXPECT_TRUE(Within(10.0f, [&] { return Runs(hamster, "Drinking"); })) << Branch(hamster);
+    EXPECT_GT(hamster.Food(), 20.0f);
+    EXPECT_LT(cage.CurrentAmount(), 3);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/pets/Cat.h"
@@ -41,15 +40,12 @@ TEST_F(ToysTest, ThrowGivesAnImpulseBetweenTheMinimalAndMaximalForce) {
 }
 
 TEST_F(ToysTest, ToyFallenIntoWaterFloatsJustUnderTheSurfaceUntilTakenOut) {
-    // A pond of its own, away from the world's ground.
-    engine::GameObject& pond = Rt().CreateObject("Pond");
-    pond.GetTransform().SetPosition({40, 10, -40});
-    auto& volume = pond.AddComponent<engine::BoxCollider>();
-    volume.SetIsTrigger(true);
-    volume.SetSize({6, 2, 6});
-    auto* water = &pond.AddComponent<game::Water>();
-    const Vector3 surface = water->GetTransform().Position();
-    auto& ball = Place<game::ThrowableItem>("tennis_ball", surface + Vector3{0, 2, 0});
+    // The world's sea, dropped into where it is deep (its bed lies well under the surface there).
+    engine::GameObject* sea = Rt().Scenes().FindObject("Environment/Water");
+    ASSERT_NE(sea, nullptr);
+    const game::Water* water = sea->GetComponent<game::Water>();
+    ASSERT_NE(water, nullptr);
+    auto& ball = Place<game::ThrowableItem>("tennis_ball", {52, water->SeaLevel() + 2, 8});
     Seconds(4);
     ASSERT_TRUE(ball.IsUnderWater());
     EXPECT_NEAR(ball.GetTransform().Position().y, water->SeaLevel() - 0.01f, 0.03f);
