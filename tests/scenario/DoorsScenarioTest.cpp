@@ -12,7 +12,7 @@
 #include "game/world/items/ItemController.h"
 #include "game/world/items/ItemData.h"
 #include "game/world/placement/PlacementController.h"
-#include "tests/support/ShippedGame.h"
+#include "tests/support/WalkingScenario.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 namespace {
 
 using engine::Vector3;
+using testing_support::Flat;
 
 // Where the shipped scenes put the doors and their arrival points.
 const Vector3 SHOP_ENTRANCE{-18, 0, -16.8f};
@@ -33,50 +34,19 @@ const Vector3 SHOP_ARRIVAL{0, 0, -6.6f};
 const Vector3 SHELTER_DOOR{14, 0, -16.8f};
 const Vector3 IN_THE_HOUSE{0, 0, 8};
 
-float Flat(Vector3 a, Vector3 b) {
-    a.y = b.y = 0;
-    return Vector3::Distance(a, b);
-}
 
 // The shipped game, headless; each run after the first is a restart. The player walks with the
 // joystick axes, steered towards a point every frame.
-class DoorsScenario : public testing_support::ShippedGameScenario {
+class DoorsScenario : public testing_support::WalkingScenario {
 protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60)); }
 
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
-    game::Player& ThePlayer() { return *game::Player::Instance(); }
-    Vector3 PlayerPosition() { return ThePlayer().GetTransform().Position(); }
     engine::InputState& Input() { return _app->Runtime().Service<engine::InputService>()->State(); }
     bool InWorld() { return Hub().WorldSceneManager() != nullptr; }
     bool InShop() { return Hub().ShopSceneManager() != nullptr; }
     bool InShelter() { return _app->Runtime().Scenes().FindObject("Environment/Kennels") != nullptr; }
 
-    // Puts the player there, as an arrival does.
-    void PlaceAt(Vector3 position) {
-        ThePlayer().EnableCharacterController(false);
-        ThePlayer().GetTransform().SetPosition(position);
-        ThePlayer().EnableCharacterController(true);
-        Frames(2);
-    }
-    // Walks towards the point until done() holds, for at most the seconds; false on time out.
-    bool WalkTowards(Vector3 target, const std::function<bool()>& done, float seconds = 8) {
-        bool reached = false;
-        for (int frame = 0; frame < seconds * 60 && !(reached = done()); ++frame) {
-            Vector3 toTarget = target - PlayerPosition();
-            toTarget.y = 0;
-            const Vector3 local = ThePlayer().GetTransform().InverseTransformDirection(toTarget.Normalized());
-            Input().SetAxis(engine::InputState::HORIZONTAL, local.x);
-            Input().SetAxis(engine::InputState::VERTICAL, local.z);
-            Frames(1);
-        }
-        Input().SetAxis(engine::InputState::HORIZONTAL, 0);
-        Input().SetAxis(engine::InputState::VERTICAL, 0);
-        return reached;
-    }
-    bool WalkTo(Vector3 target) {
-        return WalkTowards(target, [this, target] { return Flat(PlayerPosition(), target) < 0.3f; });
-    }
     // Turns the view with the look axes for a number of frames.
     void Look(float x, float y, int frames) {
         Input().SetAxis("Mouse X", x);

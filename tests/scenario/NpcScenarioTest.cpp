@@ -21,7 +21,7 @@
 #include "game/world/doors/LeashItem.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemData.h"
-#include "tests/support/ShippedGame.h"
+#include "tests/support/WalkingScenario.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +36,15 @@
 namespace {
 
 using engine::Vector3;
+using testing_support::Flat;
 
 const Vector3 SHELTER_DOOR{14, 0, -16.8f};
 const char* const FIRST_STRAY = "StrayPets/Stray1";
 
-float Flat(Vector3 a, Vector3 b) {
-    a.y = b.y = 0;
-    return Vector3::Distance(a, b);
-}
 
 // The shipped game, headless and seeded, on a wall clock the test sets; each run after the first
 // is a restart on the same save.
-class NpcScenario : public testing_support::ShippedGameScenario {
+class NpcScenario : public testing_support::WalkingScenario {
 protected:
     // A start (or restart) with the wall clock at that time.
     void StartAt(const std::string& clock, bool firstStart) {
@@ -62,8 +59,6 @@ protected:
 
     engine::Runtime& Runtime() { return _app->Runtime(); }
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
-    game::Player& ThePlayer() { return *game::Player::Instance(); }
-    Vector3 PlayerPosition() { return ThePlayer().GetTransform().Position(); }
     engine::InputState& Input() { return Runtime().Service<engine::InputService>()->State(); }
     bool InWorld() { return Hub().WorldSceneManager() != nullptr; }
     engine::GameObject* Find(const std::string& path) { return Runtime().Scenes().FindObject(path); }
@@ -79,31 +74,6 @@ protected:
         engine::GameObject* object = Find(path);
         ASSERT_NE(object, nullptr) << path;
         Press(*object);
-    }
-    // Puts the player there, as an arrival does.
-    void PlaceAt(Vector3 position) {
-        ThePlayer().EnableCharacterController(false);
-        ThePlayer().GetTransform().SetPosition(position);
-        ThePlayer().EnableCharacterController(true);
-        Frames(2);
-    }
-    // Walks towards the point with the joystick until done() holds; false on time out.
-    bool WalkTowards(Vector3 target, const std::function<bool()>& done, float seconds = 20) {
-        bool reached = false;
-        for (int frame = 0; frame < seconds * 60 && !(reached = done()); ++frame) {
-            Vector3 toTarget = target - PlayerPosition();
-            toTarget.y = 0;
-            const Vector3 local = ThePlayer().GetTransform().InverseTransformDirection(toTarget.Normalized());
-            Input().SetAxis(engine::InputState::HORIZONTAL, local.x);
-            Input().SetAxis(engine::InputState::VERTICAL, local.z);
-            Frames(1);
-        }
-        Input().SetAxis(engine::InputState::HORIZONTAL, 0);
-        Input().SetAxis(engine::InputState::VERTICAL, 0);
-        return reached;
-    }
-    bool WalkTo(Vector3 target) {
-        return WalkTowards(target, [this, target] { return Flat(PlayerPosition(), target) < 0.3f; });
     }
     // A new item of the definition, taken into the hand as the hot bar does.
     game::Item& TakeInHand(const std::string& definition) {

@@ -19,7 +19,7 @@
 #include "game/world/items/InventoryItemData.h"
 #include "game/world/placement/PlacementController.h"
 #include "game/world/items/ItemData.h"
-#include "tests/support/ShippedGame.h"
+#include "tests/support/WalkingScenario.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,6 +32,7 @@
 namespace {
 
 using engine::Vector3;
+using testing_support::Flat;
 using Json = nlohmann::json;
 
 constexpr const char* ACCEPT = "press HUD/PrivacyPopup/AcceptButton";
@@ -45,45 +46,21 @@ const Vector3 SHOP_EXIT{0, 0, -7.6f};
 const Vector3 IN_THE_HOUSE{0, 0, 8};
 const Vector3 BEFORE_THE_COUNTER{0, 0, 3};
 
-float Flat(Vector3 a, Vector3 b) {
-    a.y = b.y = 0;
-    return Vector3::Distance(a, b);
-}
 
 // The whole first day of a new player on the shipped game: the tutorial from the privacy popup to
 // the first meal, the day's quests and the calendar claimed, the next day's draw; restarts
 // between. The player walks with the joystick axes and presses what is on screen.
-class ProgressionScenario : public testing_support::ShippedGameScenario {
+class ProgressionScenario : public testing_support::WalkingScenario {
 protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60)); }
     game::GameManager& Hub() { return *game::GameManager::Instance(); }
-    game::Player& ThePlayer() { return *game::Player::Instance(); }
     game::TutorialManager& Tutorial() { return *Hub().TutorialManager(); }
     game::QuestManager& Quests() { return *Hub().QuestManager(); }
-    Vector3 PlayerPosition() { return ThePlayer().GetTransform().Position(); }
     engine::InputState& Input() { return _app->Runtime().Service<engine::InputService>()->State(); }
     bool InWorld() { return Hub().WorldSceneManager() != nullptr; }
     bool InShop() { return Hub().ShopSceneManager() != nullptr; }
     int Step() { return Tutorial().CurrentTutorialStep(); }
 
-    // Holds the walking axes towards the point until done() holds; false on time out.
-    bool WalkTowards(Vector3 target, const std::function<bool()>& done, float seconds = 12) {
-        bool reached = false;
-        for (int frame = 0; frame < seconds * 60 && !(reached = done()); ++frame) {
-            Vector3 toTarget = target - PlayerPosition();
-            toTarget.y = 0;
-            const Vector3 local = ThePlayer().GetTransform().InverseTransformDirection(toTarget.Normalized());
-            Input().SetAxis(engine::InputState::HORIZONTAL, local.x);
-            Input().SetAxis(engine::InputState::VERTICAL, local.z);
-            Frames(1);
-        }
-        Input().SetAxis(engine::InputState::HORIZONTAL, 0);
-        Input().SetAxis(engine::InputState::VERTICAL, 0);
-        return reached;
-    }
-    bool WalkTo(Vector3 target) {
-        return WalkTowards(target, [this, target] { return Flat(PlayerPosition(), target) < 0.5f; });
-    }
     // A press on the control at a path, as the script's press step gives it.
     void Press(const std::string& path) {
         engine::GameObject* object = _app->Runtime().Scenes().FindObject(path);
@@ -144,8 +121,8 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     Shot("tutorial_0_visit_shop");
 
     // Out of the gate and along the street into the pet shop.
-    ASSERT_TRUE(WalkTo(OUTSIDE_THE_GATE));
-    ASSERT_TRUE(WalkTo(IN_FRONT_OF_THE_SHOP));
+    ASSERT_TRUE(WalkTo(OUTSIDE_THE_GATE, 0.5f));
+    ASSERT_TRUE(WalkTo(IN_FRONT_OF_THE_SHOP, 0.5f));
     ASSERT_TRUE(WalkTowards(SHOP_ENTRANCE, [this] { return InShop(); }));
     Seconds(2.5f);
     ASSERT_TRUE(InShop());
@@ -154,7 +131,7 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     Shot("tutorial_1_vendor_reward");
 
     // Up to the counter; a tap on the vendor opens the tutorial reward, collected with its button.
-    ASSERT_TRUE(WalkTo(BEFORE_THE_COUNTER));
+    ASSERT_TRUE(WalkTo(BEFORE_THE_COUNTER, 0.5f));
     const engine::GameObject* vendor = _app->Runtime().Scenes().FindObject("Vendor");
     ASSERT_NE(vendor, nullptr);
     const engine::GameObject* rewardMenu = _app->Runtime().Scenes().FindObject("ShopTutorialReward/Window");
@@ -178,7 +155,7 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     EXPECT_EQ(Step(), 2);
     EXPECT_EQ(Mission(), "Mission_BackHome");
 
-    ASSERT_TRUE(WalkTo(OUTSIDE_THE_GATE));
+    ASSERT_TRUE(WalkTo(OUTSIDE_THE_GATE, 0.5f));
     ASSERT_TRUE(WalkTowards(IN_THE_HOUSE, [this] { return Step() == 3; }));
     Seconds(1.5f);
     EXPECT_EQ(Mission(), "Mission_SpawnPet");
@@ -202,7 +179,7 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     // The kit's bowl from the hot bar, set down on the floor with the view tilted down to it.
     game::Item* bowl = Carried("dog_food_bowl");
     ASSERT_NE(bowl, nullptr) << "the vendor's kit holds a bowl";
-    ASSERT_TRUE(WalkTo(IN_THE_HOUSE));
+    ASSERT_TRUE(WalkTo(IN_THE_HOUSE, 0.5f));
     Look(0, 1, 20);
     ThePlayer().SetHandItem(bowl);  // what choosing its hot-bar slot does
     game::PlacementController& placement = *ThePlayer().PlacementController();
