@@ -4,6 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GameManager.h"
+#include "game/pets/Cat.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetController.h"
 #include "game/world/HouseDoor.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* ACCEPT = "press HUD/PrivacyPopup/AcceptButton";
 constexpr const char* ADOPT_DOG = "adopt 0 templates/pets/dog_labrador.json Rex";
+constexpr const char* ADOPT_CAT = "adopt 1 templates/pets/cat.json Misty";
 constexpr int FRAMES_PER_SECOND = 60;
 // How near a door's passing point a pet is when it crosses the house's threshold there.
 constexpr float THROUGH_A_DOOR = 3.0f;
@@ -75,6 +77,24 @@ TEST_F(PetBehaviourScenario, ADogWandersInAndOutThroughTheOpenDoorsAndFollowsThe
     EXPECT_GT(Flat(PlayerPosition(), start), 5.0f) << "the player walked off";
     EXPECT_LT(Flat(dog.GetTransform().Position(), PlayerPosition()), 4.0f) << Branch(dog);
     EXPECT_NE(Branch(dog).find("FollowPlayer"), std::string::npos) << Branch(dog);
+}
+
+// Grown, the two meet somewhere on the property in their wanderings, and the cat keeps away.
+TEST_F(PetBehaviourScenario, AGrownCatEvadesAGrownDogItMeetsOnThePropertyWithinTenMinutes) {
+    Run({"frames 5", ACCEPT, "seconds 2", ADOPT_DOG, ADOPT_CAT, "complete-tutorial", "frames 2"});
+    const auto& pets = game::GameManager::Instance()->PetController()->Pets();
+    ASSERT_EQ(pets.size(), 2u);
+    for (game::Pet* pet : pets) {
+        pet->SetExperience(200);
+        pet->UpdateAdult();
+    }
+    auto& cat = static_cast<game::Cat&>(*pets.at(1));
+    bool evaded = false;
+    for (int second = 0; second < 600 && !evaded; ++second) {
+        Seconds(1);
+        evaded = Branch(cat).find("Evade") != std::string::npos;
+    }
+    EXPECT_TRUE(evaded) << "the cat never ran from the dog; its branch: " << Branch(cat);
 }
 
 TEST_F(PetBehaviourScenario, ADogOutInTheGardenScreenshot) {
