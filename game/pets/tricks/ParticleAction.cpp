@@ -2,17 +2,21 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "game/pets/Pet.h"
+#include "game/pets/presentation/ParticleController.h"
 
 namespace game {
 
 void ParticleAction::Perform(Pet& pet) const {
     PetAction::Perform(pet);
-    Reward(pet, HandleRequiredItem(pet));
+    const bool itemConsumed = HandleRequiredItem(pet);
+    if (game::ParticleController* effects = pet.ParticleController()) effects->ShowParticle(_particleType);
+    Reward(pet, itemConsumed);
     pet.UpdateEnergy(Energy());
+    pet.ControlHeadRotation(false);
 }
 
 void ParticleAction::Describe(engine::TypeBuilder<ParticleAction>& t) {
-    t.Base<PetAction>().Field("_particleType", &ParticleAction::_particleType).Min(0);
+    t.Base<PetAction>().Field("_particleType", &ParticleAction::_particleType);
 }
 
 }  // namespace game

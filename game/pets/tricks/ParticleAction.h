@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/pets/presentation/ParticleType.h"
 #include "game/pets/tricks/PetAction.h"
 
 namespace game {
@@ -11,11 +12,10 @@ public:
 
     static void Describe(engine::TypeBuilder<ParticleAction>& t);
 
-    int ParticleType() const { return _particleType; }
+    game::ParticleType ParticleType() const { return _particleType; }
 
 private:
-    // The effect by its number (PET_FOOD, 0, by default); the pet's effects play it.
-    int _particleType = 0;
+    game::ParticleType _particleType = game::ParticleType::PET_FOOD;
 };
 
 }  // namespace game
