@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(SpeciesScenario, AHamsterParrotAndDogLiveTheirOwnWaysAndComeBackAfterARestart) {
+TEST_F(SpeciesScenario, AHamsterParrotAndDogLiveTheirOwnWaysAndComeBackAfterARestartInScreenshots) {
     Run({"frames 5", ACCEPT, "seconds 2", "adopt 0 templates/pets/hamster.json Nibbles 1",
          "adopt 1 templates/pets/parrot.json Kiwi", "adopt 2 templates/pets/dog_labrador.json Rex", "complete-tutorial",
          "seconds 1"});

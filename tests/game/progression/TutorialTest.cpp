@@ -80,7 +80,6 @@ protected:
 
 TEST_F(TutorialTest, TheSixStepsFromTheShopVisitToTheFirstMeal) {
     Adopt(0, progression_test::LABRADOR);
-    game::Pet& pet = *Registry().PetAt(0);
     EXPECT_EQ(StepNumber(), 0);
     EXPECT_EQ(Mission(), "Mission_VisitShop");
     EXPECT_EQ(ArrowTarget(), "Shop");
@@ -130,6 +129,8 @@ TEST_F(TutorialTest, TheSixStepsFromTheShopVisitToTheFirstMeal) {
     engine::GameObject* arrow = Find("Tutorial/HintArrow");
     EXPECT_TRUE(arrow->ActiveSelf());
     EXPECT_EQ(arrow->GetTransform().Position(), bowl.GetTransform().Position());
+    // The world came back since: its pet is a new one, spawned from its record.
+    game::Pet& pet = *Registry().PetAt(0);
     EXPECT_FALSE(pet.IsBehaviorStarted()) << "pets wait for the end of the tutorial";
 
     const int events = StepEvents();
