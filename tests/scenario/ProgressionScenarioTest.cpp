@@ -173,7 +173,8 @@ TEST_F(ProgressionScenario, AFirstDayFromThePrivacyPopupToTheNextDaysQuestsInScr
     Seconds(1.5f);
     EXPECT_EQ(Step(), 4);
     EXPECT_EQ(Mission(), "Mission_PlaceBowl");
-    EXPECT_FALSE(petCollectionHint->ActiveInHierarchy());
+    EXPECT_FALSE(_app->Runtime().Scenes().FindObject("HUD/GameplayPanel/PetCollectionHint")->ActiveInHierarchy())
+        << "the restarted game's hint is gone after the step";
     Shot("tutorial_4_place_bowl");
 
     // The kit's bowl from the hot bar, set down on the floor with the view tilted down to it.
