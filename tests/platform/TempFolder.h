@@ -2,11 +2,12 @@
 
 #include "platform/log/Log.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <signal.h>
+#include <stdexcept>
+#include <stdlib.h>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,11 +18,12 @@ namespace platform::test {
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
+    // mkdtemp makes a folder no one else has: a process id can come back, and a run that was
+    // killed leaves its folder behind.
     TempFolder() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("bw-platform-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_path);
+        std::string pattern = (std::filesystem::temp_directory_path() / "bw-platform-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        _path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
