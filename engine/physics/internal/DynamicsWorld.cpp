@@ -2,6 +2,13 @@
 
 namespace engine::physics::internal {
 
+namespace {
+
+// Farther than Bullet's contact breaking threshold, which widens every body's bounds for its pairs.
+constexpr btScalar REACH_MARGIN = 0.1f;
+
+}  // namespace
+
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
     btDiscreteDynamicsWorld::addRigidBody(body);
     NoteAdded(body);
@@ -31,6 +38,37 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
         m_nonStaticRigidBodies.pop_back();
     }
     btCollisionWorld::removeCollisionObject(body);
+}
+
+bool DynamicsWorld::StepMovesAnything() {
+    _sleepers.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isKinematicObject()) continue;
+        if (body.isActive()) return true;
+        Bounds bounds;
+        body.getCollisionShape()->getAabb(body.getWorldTransform(), bounds.min, bounds.max);
+        _sleepers.push_back(bounds);
+    }
+    if (_sleepers.empty()) return false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isKinematicObject() && body.hasContactResponse() && ReachesASleeper(body)) return true;
+    }
+    return false;
+}
+
+bool DynamicsWorld::ReachesASleeper(const btRigidBody& kinematic) const {
+    btVector3 min;
+    btVector3 max;
+    kinematic.getCollisionShape()->getAabb(kinematic.getWorldTransform(), min, max);
+    const btVector3 margin(REACH_MARGIN, REACH_MARGIN, REACH_MARGIN);
+    min -= margin;
+    max += margin;
+    for (const Bounds& sleeper : _sleepers) {
+        if (TestAabbAgainstAabb2(min, max, sleeper.min, sleeper.max)) return true;
+    }
+    return false;
 }
 
 }  // namespace engine::physics::internal

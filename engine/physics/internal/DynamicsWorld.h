@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine::physics::internal {
 
@@ -17,10 +18,24 @@ public:
     void addRigidBody(btRigidBody* body, int group, int mask) override;
     void removeRigidBody(btRigidBody* body) override;
 
+    // Whether a step would move anything: a dynamic body is awake, or a kinematic body reaches a
+    // sleeping one (Bullet wakes what a kinematic body touches). Only dynamic bodies are simulated,
+    // so a world of walking characters and sleeping items steps to nothing.
+    bool StepMovesAnything();
+    // The part of a step that still matters when it moves nothing: how each kinematic body was
+    // moved becomes its velocity, and its pose the start of its next move.
+    void StepKinematicBodies(btScalar dt) { saveKinematicState(dt); }
+
 private:
     void NoteAdded(btRigidBody* body);
+    bool ReachesASleeper(const btRigidBody& kinematic) const;
 
     std::unordered_map<const btRigidBody*, int> _movingSlots;
+    struct Bounds {
+        btVector3 min;
+        btVector3 max;
+    };
+    std::vector<Bounds> _sleepers;  // scratch of StepMovesAnything
 };
 
 }  // namespace engine::physics::internal

@@ -5,6 +5,7 @@
 
 #include "engine/core/SlotMap.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/DynamicsWorld.h"
 #include "engine/physics/internal/Geometry.h"
 #include "engine/physics/internal/UniformGrid.h"
 
@@ -139,7 +140,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<internal::DynamicsWorld> world;
 
     SlotMap<internal::Body, BodyTag> bodies;  // Bullet's user index of a body is its slot
     SlotMap<internal::Joint, JointTag> joints;

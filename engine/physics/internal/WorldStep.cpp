@@ -78,7 +78,11 @@ void PhysicsWorld::Impl::Step(float dt) {
         }
     }
     // One step of exactly dt: the caller runs the fixed-step clock.
-    world->stepSimulation(dt, 0, dt);
+    if (world->StepMovesAnything()) {
+        world->stepSimulation(dt, 0, dt);
+    } else {
+        world->StepKinematicBodies(dt);
+    }
     queryBoundsStale = true;
     CollectTriggers();
     CollectContacts();

@@ -875,6 +875,26 @@ TEST(PhysicsRigidBody, KinematicMovePosePushesADynamicBody) {
     EXPECT_GT(world.Position(crate).x, 1.0f);
 }
 
+// A world whose dynamic bodies all sleep is not simulated, but a kinematic body walking into one
+// still wakes and pushes it, and its own velocity is still how it was moved.
+TEST(PhysicsRigidBody, ASleepingCrateIsWokenAndPushedByAKinematicBodyArrivingLater) {
+    PhysicsWorld world;
+    world.CreateBody(Box({0, -0.5f, 0}, {20, 1, 20}));
+    const BodyId crate = world.CreateBody(Box({0, 0.5f, 0}, {1, 1, 1}, BodyType::Dynamic));
+    const BodyId pusher = world.CreateBody(Box({-6, 0.6f, 0}, {1, 1, 1}, BodyType::Kinematic));
+    for (int i = 0; i < 300 && !world.IsSleeping(crate); ++i) world.Step(DT);
+    ASSERT_TRUE(world.IsSleeping(crate));
+
+    for (int i = 1; i <= 120; ++i) {
+        world.MovePose(pusher, {-6.0f + 0.05f * i, 0.6f, 0}, Quaternion::Identity());
+        world.Step(DT);
+        if (i == 30) {
+            EXPECT_NEAR(world.LinearVelocity(pusher).x, 3.0f, 1e-3f);
+        }
+    }
+    EXPECT_GT(world.Position(crate).x, 0.5f);
+}
+
 TEST(PhysicsRigidBody, DetectCollisionsOffFallsThrough) {
     PhysicsWorld world;
     world.CreateBody(Box({0, -0.5f, 0}, {10, 1, 10}));
