@@ -28,9 +28,11 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 void Transform::Invalidate() {
-    if (_worldDirty) return;
+    if (_worldDirty && _matrixDirty) return;
+    const bool wasClean = !_worldDirty;
     _worldDirty = true;
-    NoteChange();
+    _matrixDirty = true;
+    if (wasClean) NoteChange();
     for (Transform* child : _children) child->Invalidate();
 }
 
@@ -40,20 +42,23 @@ void Transform::NoteChange() {
 
 void Transform::Refresh() const {
     if (!_worldDirty) return;
-    const Matrix4 local = Matrix4::TRS(_localPosition, _localRotation, _localScale);
     if (_parent) {
-        const Matrix4& parent = _parent->LocalToWorldMatrix();
-        _position = parent.MultiplyPoint(_localPosition);
-        _rotation = (_parent->_rotation * _localRotation).Normalized();
-        _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
-        _localToWorld = parent * local;
+        _position = _parent->LocalToWorldMatrix().MultiplyPoint(_localPosition);
+        _rotation = (_parent->Rotation() * _localRotation).Normalized();
+        _lossyScale = Vector3::Scale(_parent->LossyScale(), _localScale);
     } else {
         _position = _localPosition;
         _rotation = _localRotation;
         _lossyScale = _localScale;
-        _localToWorld = local;
     }
     _worldDirty = false;
+}
+
+void Transform::RefreshMatrix() const {
+    if (!_matrixDirty) return;
+    const Matrix4 local = Matrix4::TRS(_localPosition, _localRotation, _localScale);
+    _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _matrixDirty = false;
 }
 
 Vector3 Transform::Position() const {
@@ -85,7 +90,7 @@ Vector3 Transform::LossyScale() const {
 }
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
-    Refresh();
+    RefreshMatrix();
     return _localToWorld;
 }
 

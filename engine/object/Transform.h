@@ -82,12 +82,16 @@ private:
     friend class Runtime;
     friend class TransformChangeLog;
     void DetachFromParent();
-    // Marks the world values of this transform and everything below it as out of date. A dirty
-    // transform's children are dirty already, so the walk stops there.
+    // Marks the world values of this transform and everything below it as out of date. What is
+    // out of date in a transform is out of date in its children already, so the walk stops at a
+    // transform whose values and matrix both are.
     void Invalidate();
     // Tells the change log, if one watches, that this transform needs looking at again.
     void NoteChange();
+    // The world pose and the matrix are brought up to date apart: most readers want the pose
+    // alone, which a root has without any arithmetic.
     void Refresh() const;
+    void RefreshMatrix() const;
 
     GameObject& _owner;
     Vector3 _localPosition;
@@ -96,12 +100,13 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
 
-    // World values, valid while !_worldDirty.
+    // World values, valid while !_worldDirty; the matrix while !_matrixDirty.
     mutable Matrix4 _localToWorld;
     mutable Vector3 _position;
     mutable Quaternion _rotation;
     mutable Vector3 _lossyScale = Vector3::One();
     mutable bool _worldDirty = false;
+    mutable bool _matrixDirty = false;
 
     TransformChangeLog* _log = nullptr;
     int _watchers = 0;

@@ -67,6 +67,22 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeAbove) {
     ExpectNear(_leaf->Position(), before);
 }
 
+// The world pose and the matrix are kept apart: reading one and then moving a parent leaves
+// neither stale, in whichever order they are read.
+TEST_F(TransformTest, MatrixAndPoseAgreeWhicheverIsReadFirst) {
+    const auto expectAgree = [&] { ExpectNear(_leaf->LocalToWorldMatrix().MultiplyPoint({0, 0, 0}), _leaf->Position()); };
+    ExpectNear(_leaf->Position(), {1, 0, -1});
+    _root->SetPosition({5, 0, 0});
+    expectAgree();
+    _root->SetPosition({7, 0, 0});
+    ExpectNear(_leaf->LocalToWorldMatrix().MultiplyPoint({0, 0, 0}), {8, 0, -1});
+    ExpectNear(_leaf->Position(), {8, 0, -1});
+    _middle->SetLocalPosition({2, 0, 0});
+    ExpectNear(_middle->Position(), {9, 0, 0});
+    expectAgree();
+    ExpectNear(_leaf->LocalToWorldMatrix().MultiplyPoint({0, 0, 0}), {9, 0, -1});
+}
+
 // A log lists each watched transform that changed once, a parent's move lists watched
 // children, and nothing is listed when nothing changed.
 TEST_F(TransformTest, ChangeLogListsWhatChangedOnce) {
