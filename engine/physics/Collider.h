@@ -5,6 +5,9 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/runtime/CachedService.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class PhysicsService;
@@ -54,6 +57,14 @@ private:
     const Transform* _syncedParent = nullptr;
     bool _drivesRigidbody = false;  // simulated: its pose is written back to the transform
     int _serviceSlot = -1;          // index in the service's list of enabled colliders
+    // The pairs this collider is in, each also listed on its other side, with the event that
+    // began it: ending a collider's touches visits its own handful and nothing else.
+    struct Touch {
+        uint64_t other = 0;  // the other body
+        bool trigger = false;
+        physics::PhysicsEvent enter;
+    };
+    std::vector<Touch> _touches;
 
     CachedService<PhysicsService> _physics;
 };

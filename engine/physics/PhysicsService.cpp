@@ -267,80 +267,68 @@ void PhysicsService::Dispatch() {
     const auto events = _world.Events();
     _stepEvents.assign(events.begin(), events.end());
     for (const PhysicsEvent& event : _stepEvents) {
-        if (Track(event)) Deliver(event);
+        Collider* a = ColliderOfUser(event.userA, event.a);
+        Collider* b = ColliderOfUser(event.userB, event.b);
+        if (Track(event, a, b)) DeliverPair(a, b, event);
     }
 }
 
-bool PhysicsService::Track(const PhysicsEvent& event) {
-    const PairKey key{event.a.Packed(), event.b.Packed(), IsTrigger(event.type)};
-    if (!IsEnter(event.type)) {
-        if (_touches.erase(key) == 0) return false;
-        Unindex(key);
-        return true;
-    }
-    if (!ColliderOfUser(event.userA, event.a) || !ColliderOfUser(event.userB, event.b)) return false;
-    if (!_touches.emplace(key, event).second) return false;
-    Index(key);
+std::vector<Collider::Touch>::iterator PhysicsService::FindTouch(Collider& collider, uint64_t other, bool trigger) {
+    return std::find_if(collider._touches.begin(), collider._touches.end(), [&](const Collider::Touch& touch) {
+        return touch.other == other && touch.trigger == trigger;
+    });
+}
+
+bool PhysicsService::Forget(Collider& collider, uint64_t other, bool trigger) {
+    const auto found = FindTouch(collider, other, trigger);
+    if (found == collider._touches.end()) return false;
+    *found = std::move(collider._touches.back());
+    collider._touches.pop_back();
     return true;
 }
 
-void PhysicsService::Index(const PairKey& key) {
-    for (const uint64_t body : {key.a, key.b}) {
-        BodyTouches& touches = _touchesOf[body];
-        touches.keys.push_back(key);
-        ++touches.live;
+bool PhysicsService::Track(const PhysicsEvent& event, Collider* a, Collider* b) {
+    const bool trigger = IsTrigger(event.type);
+    if (!IsEnter(event.type)) {
+        // Both sides list a pair or neither does; a side that went away took it off the other.
+        const bool onA = a && Forget(*a, event.b.Packed(), trigger);
+        const bool onB = b && Forget(*b, event.a.Packed(), trigger);
+        return onA || onB;
     }
-}
-
-void PhysicsService::Unindex(const PairKey& key) {
-    Unindex(key.a);
-    Unindex(key.b);
-}
-
-void PhysicsService::Unindex(uint64_t body) {
-    const auto found = _touchesOf.find(body);
-    if (found == _touchesOf.end()) return;
-    BodyTouches& touches = found->second;
-    if (touches.live > 0) --touches.live;
-    if (touches.live == 0) {
-        _touchesOf.erase(found);
-    } else if (touches.keys.size() > 2 * touches.live + 8) {
-        std::erase_if(touches.keys, [&](const PairKey& k) { return !_touches.contains(k); });
-    }
+    if (!a || !b || FindTouch(*a, event.b.Packed(), trigger) != a->_touches.end()) return false;
+    a->_touches.push_back({event.b.Packed(), trigger, event});
+    b->_touches.push_back({event.a.Packed(), trigger, event});
+    return true;
 }
 
 void PhysicsService::EndTouches(Collider& collider) {
     const uint64_t body = collider._body.Packed();
-    const auto found = _touchesOf.find(body);
-    if (found == _touchesOf.end()) return;
-    const std::vector<PairKey> keys = std::move(found->second.keys);
-    _touchesOf.erase(found);
-    std::vector<PhysicsEvent> ended;
-    for (const PairKey& key : keys) {
-        const auto touch = _touches.find(key);
-        if (touch == _touches.end()) continue;  // ended before, or listed twice
-        ended.push_back(touch->second);
-        ended.back().type = ExitOf(touch->second.type);
-        _touches.erase(touch);
-        Unindex(key.a == body ? key.b : key.a);
+    const std::vector<Collider::Touch> touches = std::move(collider._touches);
+    collider._touches.clear();
+    struct Ended {
+        Ref<Collider> other;
+        PhysicsEvent event;
+    };
+    std::vector<Ended> ended;
+    for (const Collider::Touch& touch : touches) {
+        const PhysicsEvent& enter = touch.enter;
+        Collider* other = enter.a.Packed() == body ? ColliderOfUser(enter.userB, enter.b) : ColliderOfUser(enter.userA, enter.a);
+        if (!other) continue;
+        Forget(*other, body, touch.trigger);
+        // A pair whose other side goes away too (its scene is being torn down) has no one left to tell.
+        if (other->Owner().IsBeingDestroyed()) continue;
+        ended.push_back({other, enter});
+        ended.back().event.type = ExitOf(enter.type);
     }
-    // Only the other side is looked up; a pair whose other side goes away too (its scene is being
-    // torn down) has no one left to tell.
+    // Told only once every pair is off the lists: the hooks may end more touches.
     const Ref<Collider> self(&collider);
-    for (const PhysicsEvent& event : ended) {
-        const bool selfIsA = event.a.Packed() == body;
-        const Ref<Collider> other = selfIsA ? ColliderOfUser(event.userB, event.b) : ColliderOfUser(event.userA, event.a);
-        if (!other || other->Owner().IsBeingDestroyed()) continue;
-        if (selfIsA) {
-            DeliverPair(self, other, event);
+    for (const Ended& end : ended) {
+        if (end.event.a.Packed() == body) {
+            DeliverPair(self, end.other, end.event);
         } else {
-            DeliverPair(other, self, event);
+            DeliverPair(end.other, self, end.event);
         }
     }
-}
-
-void PhysicsService::Deliver(const PhysicsEvent& event) {
-    DeliverPair(ColliderOfUser(event.userA, event.a), ColliderOfUser(event.userB, event.b), event);
 }
 
 void PhysicsService::DeliverPair(const Ref<Collider>& a, const Ref<Collider>& b, const PhysicsEvent& event) {

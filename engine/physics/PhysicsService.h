@@ -3,6 +3,7 @@
 #include "engine/content/NameTable.h"
 #include "engine/object/Ref.h"
 #include "engine/object/TransformChangeLog.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/RuntimeService.h"
 
@@ -13,7 +14,6 @@
 
 namespace engine {
 
-class Collider;
 class Component;
 class FixedJoint;
 class GameObject;
@@ -65,18 +65,6 @@ private:
         bool drives = false;                // the rigid body's simulated collider
         bool character = false;             // a kinematic walker kept out of static geometry
     };
-    struct PairKey {
-        uint64_t a = 0;
-        uint64_t b = 0;
-        bool trigger = false;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairKeyHash {
-        size_t operator()(const PairKey& k) const noexcept {
-            return std::hash<uint64_t>{}((k.a * 0x9e3779b97f4a7c15ull) ^ k.b ^ uint64_t{k.trigger});
-        }
-    };
-
     Role RoleOf(const Collider& collider) const;
     physics::BodyDef DefOf(const Collider& collider, const Role& role) const;
     void ApplyRole(Collider& collider);
@@ -85,13 +73,13 @@ private:
     void PushAll(Transform& transform);
     void WriteBack();
     void Dispatch();
-    // Keeps the set of touching pairs; false for an exit already reported.
-    bool Track(const physics::PhysicsEvent& event);
-    void Index(const PairKey& key);
-    void Unindex(const PairKey& key);
-    void Unindex(uint64_t body);  // one of the body's pairs ended
+    // Keeps the touching pairs on their colliders; false for a pair that is not news (an exit
+    // already reported, an enter of a collider already gone).
+    static bool Track(const physics::PhysicsEvent& event, Collider* a, Collider* b);
+    // The collider's pair with the other body, and taking it off the collider's list.
+    static std::vector<Collider::Touch>::iterator FindTouch(Collider& collider, uint64_t other, bool trigger);
+    static bool Forget(Collider& collider, uint64_t other, bool trigger);
     void EndTouches(Collider& collider);
-    void Deliver(const physics::PhysicsEvent& event);
     void DeliverPair(const Ref<Collider>& a, const Ref<Collider>& b, const physics::PhysicsEvent& event);
     void DeliverTo(Collider& self, Collider& other, const physics::PhysicsEvent& event, bool selfIsA);
     Collider* ColliderOfUser(uint64_t user, physics::BodyId body) const;
@@ -103,15 +91,6 @@ private:
     std::unordered_map<const Transform*, std::vector<Collider*>> _collidersOn;
     TransformChangeLog _changes;        // the transforms of those colliders that changed
     std::vector<FixedJoint*> _pendingJoints;
-    std::unordered_map<PairKey, physics::PhysicsEvent, PairKeyHash> _touches;  // the enter of each pair
-    // The touching pairs of each body, so removing one body visits only its own pairs. Ended
-    // pairs are left in the list (a floor under thousands of animals would cost a search each)
-    // and swept out once they outnumber the live ones.
-    struct BodyTouches {
-        std::vector<PairKey> keys;
-        size_t live = 0;
-    };
-    std::unordered_map<uint64_t, BodyTouches> _touchesOf;
     std::vector<physics::PhysicsEvent> _stepEvents;
 };
 
