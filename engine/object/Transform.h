@@ -111,6 +111,7 @@ private:
     TransformChangeLog* _log = nullptr;
     int _watchers = 0;
     int _logIndex = -1;  // place in the log's list of changes, -1 when not in it
+    int _watchSlot = -1;  // its number in the log while watched
 };
 
 }  // namespace engine

@@ -7,17 +7,32 @@
 
 namespace engine {
 
-void TransformChangeLog::Watch(Transform& transform) {
+bool TransformChangeLog::Watch(Transform& transform) {
     assert(!transform._log || transform._log == this);
     transform._log = this;
-    ++transform._watchers;
     Note(transform);
+    if (transform._watchers++ > 0) return false;
+    if (_freeSlots.empty()) {
+        transform._watchSlot = _slotCount++;
+    } else {
+        transform._watchSlot = _freeSlots.back();
+        _freeSlots.pop_back();
+    }
+    return true;
 }
 
 void TransformChangeLog::Unwatch(Transform& transform) {
     if (transform._log != this || --transform._watchers > 0) return;
     Remove(transform);
+    FreeSlot(transform);
     transform._log = nullptr;
+}
+
+int TransformChangeLog::Slot(const Transform& transform) { return transform._watchSlot; }
+
+void TransformChangeLog::FreeSlot(Transform& transform) {
+    _freeSlots.push_back(transform._watchSlot);
+    transform._watchSlot = -1;
 }
 
 void TransformChangeLog::Note(Transform& transform) {
@@ -28,6 +43,7 @@ void TransformChangeLog::Note(Transform& transform) {
 
 void TransformChangeLog::Forget(Transform& transform) {
     Remove(transform);
+    FreeSlot(transform);
     // One in the batch being read right now is skipped.
     std::replace(_taking.begin(), _taking.end(), &transform, static_cast<Transform*>(nullptr));
 }

@@ -17,9 +17,13 @@ public:
     TransformChangeLog(const TransformChangeLog&) = delete;
     TransformChangeLog& operator=(const TransformChangeLog&) = delete;
 
-    // Starts watching; the transform counts as changed until the next Take.
-    void Watch(Transform& transform);
+    // Starts watching; the transform counts as changed until the next Take. True for its first
+    // watcher, when it is given a slot.
+    bool Watch(Transform& transform);
     void Unwatch(Transform& transform);
+    // A watched transform's number, from 0 and reused once no one watches it, so a reader can keep
+    // what it knows of each transform in a list of its own instead of a map.
+    static int Slot(const Transform& transform);
 
     // Empties the list, bringing each transform's world values up to date first, and calls
     // visit(transform) for each. visit may change other transforms; those wait for the next Take.
@@ -41,9 +45,12 @@ private:
     void Forget(Transform& transform);
     void Remove(Transform& transform);
     void Release(Transform& transform);
+    void FreeSlot(Transform& transform);
 
     std::vector<Transform*> _changed;
     std::vector<Transform*> _taking;
+    std::vector<int> _freeSlots;
+    int _slotCount = 0;
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ private:
     const Transform* _syncedParent = nullptr;
     bool _drivesRigidbody = false;  // simulated: its pose is written back to the transform
     int _serviceSlot = -1;          // index in the service's list of enabled colliders
+    Collider* _nextOnTransform = nullptr;  // the service's next enabled collider on the same transform
     // The pairs this collider is in, each also listed on its other side, with the event that
     // began it: ending a collider's touches visits its own handful and nothing else.
     struct Touch {

@@ -81,9 +81,13 @@ void PhysicsService::SyncTransforms() {
 }
 
 void PhysicsService::PushAll(Transform& transform) {
-    const auto found = _collidersOn.find(&transform);
-    if (found == _collidersOn.end()) return;
-    for (Collider* collider : found->second) Push(*collider);
+    for (Collider* collider = FirstColliderOn(transform); collider; collider = collider->_nextOnTransform) {
+        Push(*collider);
+    }
+}
+
+Collider*& PhysicsService::FirstColliderOn(const Transform& transform) {
+    return _firstColliderOn[static_cast<size_t>(TransformChangeLog::Slot(transform))];
 }
 
 void PhysicsService::Push(Collider& collider) {
@@ -207,18 +211,24 @@ void PhysicsService::AttachCollider(Collider& collider) {
     }
     collider._serviceSlot = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
-    _collidersOn[&collider.GetTransform()].push_back(&collider);
-    _changes.Watch(collider.GetTransform());
+    Transform& transform = collider.GetTransform();
+    const bool newSlot = _changes.Watch(transform);
+    const auto slot = static_cast<size_t>(TransformChangeLog::Slot(transform));
+    if (slot >= _firstColliderOn.size()) _firstColliderOn.resize(slot + 1, nullptr);
+    Collider*& first = FirstColliderOn(transform);
+    collider._nextOnTransform = newSlot ? nullptr : first;
+    first = &collider;
 }
 
 void PhysicsService::DetachCollider(Collider& collider) {
     _world.SetEnabled(collider._body, false);
     const int slot = collider._serviceSlot;
     if (slot < 0) return;
+    Collider** link = &FirstColliderOn(collider.GetTransform());
+    while (*link != &collider) link = &(*link)->_nextOnTransform;
+    *link = collider._nextOnTransform;
+    collider._nextOnTransform = nullptr;
     _changes.Unwatch(collider.GetTransform());
-    const auto on = _collidersOn.find(&collider.GetTransform());
-    std::erase(on->second, &collider);
-    if (on->second.empty()) _collidersOn.erase(on);
     _colliders[static_cast<size_t>(slot)] = _colliders.back();
     _colliders[static_cast<size_t>(slot)]->_serviceSlot = slot;
     _colliders.pop_back();

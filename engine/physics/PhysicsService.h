@@ -8,7 +8,6 @@
 #include "engine/runtime/RuntimeService.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,6 +70,7 @@ private:
     void Record(Collider& collider);
     void Push(Collider& collider);
     void PushAll(Transform& transform);
+    Collider*& FirstColliderOn(const Transform& transform);
     void WriteBack();
     void Dispatch();
     // Keeps the touching pairs on their colliders; false for a pair that is not news (an exit
@@ -87,8 +87,9 @@ private:
     physics::PhysicsWorld _world;
     NameTable _layerNames;
     std::vector<Collider*> _colliders;  // enabled, with a body
-    // The same colliders by their transform, so a moved transform finds its own at once.
-    std::unordered_map<const Transform*, std::vector<Collider*>> _collidersOn;
+    // The first of the same colliders on each watched transform, by the transform's slot in the
+    // change log (the rest follow through each collider), so a moved transform finds its own at once.
+    std::vector<Collider*> _firstColliderOn;
     TransformChangeLog _changes;        // the transforms of those colliders that changed
     std::vector<FixedJoint*> _pendingJoints;
     std::vector<physics::PhysicsEvent> _stepEvents;

@@ -108,9 +108,12 @@ TEST_F(TransformTest, ChangeLogListsWhatChangedOnce) {
     _leaf->Owner().SetLayer(3);  // a layer is read with the pose
     EXPECT_EQ(Take(log), std::vector<Transform*>{_leaf});
 
-    // Counted watches: the leaf stays watched until its last watcher lets go.
-    log.Watch(*_leaf);
+    // Counted watches: the leaf stays watched, in the same slot, until its last watcher lets go.
+    const int leafSlot = TransformChangeLog::Slot(*_leaf);
+    EXPECT_NE(leafSlot, TransformChangeLog::Slot(*_root));
+    EXPECT_FALSE(log.Watch(*_leaf));
     log.Unwatch(*_leaf);
+    EXPECT_EQ(TransformChangeLog::Slot(*_leaf), leafSlot);
     Take(log);
     _leaf->SetLocalPosition({4, 0, 0});
     EXPECT_EQ(Take(log), std::vector<Transform*>{_leaf});
@@ -119,13 +122,21 @@ TEST_F(TransformTest, ChangeLogListsWhatChangedOnce) {
     _leaf->SetLocalPosition({5, 0, 0});
     _root->SetLocalPosition({5, 0, 0});
     EXPECT_TRUE(Take(log).empty());
+    // The two slots let go of are the ones the next transforms watched are given.
+    EXPECT_TRUE(log.Watch(*_middle));
+    EXPECT_LT(TransformChangeLog::Slot(*_middle), 2);
+    log.Unwatch(*_middle);
 }
 
 // A watched transform destroyed while listed leaves the log.
 TEST_F(TransformTest, DestroyedTransformLeavesTheLog) {
     TransformChangeLog log;
     log.Watch(*_leaf);
+    const int slot = TransformChangeLog::Slot(*_leaf);
     Rt().Destroy(_leaf->Owner());
     Frames(1);
     EXPECT_TRUE(Take(log).empty());
+    EXPECT_TRUE(log.Watch(*_root)) << "its slot is free again";
+    EXPECT_EQ(TransformChangeLog::Slot(*_root), slot);
+    log.Unwatch(*_root);
 }
