@@ -35,6 +35,8 @@ platform::Status AssetDatabase::WrongType(const Asset& asset, std::type_index ex
 }
 
 Asset& AssetDatabase::LoadOrFail(const std::string& path, const LoadContext& referrer) {
+    // One already read needs no look at the disk: a scene names the same few hundred assets on every load.
+    if (const auto it = _assets.find(path); it != _assets.end()) return *it->second;
     if (!ContentFile::Exists(_root, path)) referrer.Fail("no asset at \"" + path + "\"");
     return ReadAsset(path);
 }
