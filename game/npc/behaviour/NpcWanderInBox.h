@@ -1,28 +1,21 @@
 #pragma once
 
-#include "engine/bt/SharedTypes.h"
-#include "engine/bt/tasks/NavMovement.h"
 #include "engine/content/TypeBuilderFwd.h"
+#include "game/pets/behaviour/WanderWithPauses.h"
 
 namespace game {
 
-// Walks to random points of the box `boundCenter` +- `boundSize` / 2 (world axes), pausing
-// `pauseTime` seconds at each. Never finishes on its own.
-class NpcWanderInBox : public engine::NavMovement {
+// Wanders within the box `boundCenter` +- `boundSize` / 2 (world axes).
+class NpcWanderInBox : public WanderWithPauses {
 public:
+    NpcWanderInBox() : WanderWithPauses(1.0f) {}
     static void Describe(engine::TypeBuilder<NpcWanderInBox>& t);
 
-    void OnStart() override;
-    engine::TaskStatus OnUpdate() override;
-
 private:
-    bool PickDestination();
+    engine::Vector3 WishPoint(engine::Random& random) const override;
 
     engine::SharedVector3 _boundCenter;
     engine::SharedVector3 _boundSize;
-    engine::SharedFloat _pauseTime{1.0f};
-    double _pauseUntil = 0.0;
-    bool _walking = false;
 };
 
 }  // namespace game
