@@ -1,13 +1,19 @@
 #include "engine/content/LoadContext.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 
 namespace engine {
 
+std::string LoadContext::ObjectPath() const {
+    if (!_objectBuilt) return _object;
+    return _object.empty() ? _objectBuilt->Path() : _objectBuilt->Path() + "/" + _object;
+}
+
 std::string LoadContext::Where() const {
     std::string where = _file;
-    if (!_object.empty()) where += ": object \"" + _object + "\"";
+    if (const std::string object = ObjectPath(); !object.empty()) where += ": object \"" + object + "\"";
     if (!_field.empty()) where += ", field \"" + _field + "\"";
     return where;
 }
@@ -24,12 +30,12 @@ Object* LoadContext::FindId(const std::string& id) const {
 }
 
 void LoadContext::DeferReference(std::string id, Resolver resolve, Assign assign, std::type_index expected) {
-    _pending.push_back({std::move(id), std::move(resolve), std::move(assign), expected, _object, _field});
+    _pending.push_back({std::move(id), std::move(resolve), std::move(assign), expected, ObjectPath(), _field});
 }
 
 void LoadContext::ResolveReferences() {
     for (Pending& pending : _pending) {
-        _object = pending.object;
+        SetObject(pending.object);
         _field = pending.field;
         Object* target = FindId(pending.id);
         if (!target) Fail("no object or component has the id \"" + pending.id + "\"");
@@ -42,7 +48,7 @@ void LoadContext::ResolveReferences() {
         pending.assign(resolved);
     }
     _pending.clear();
-    _object.clear();
+    SetObject("");
     _field.clear();
 }
 

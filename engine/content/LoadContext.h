@@ -11,6 +11,7 @@
 namespace engine {
 
 class AssetDatabase;
+class GameObject;
 class Object;
 
 // Where the loader is in a content file (for messages), the ids declared in it, and the object
@@ -22,9 +23,18 @@ public:
     const std::string& File() const { return _file; }
     AssetDatabase* Assets() const { return _assets; }
 
-    // The object and field the loader is reading now; they appear in every message.
-    void SetObject(std::string path) { _object = std::move(path); }
-    const std::string& ObjectPath() const { return _object; }
+    // The object and field the loader is reading now; they appear in every message. The object is
+    // a path, or one built already (its path is only spelled out when a message needs it),
+    // optionally with the name of a child still to be built below it.
+    void SetObject(std::string path) {
+        _object = std::move(path);
+        _objectBuilt = nullptr;
+    }
+    void SetObject(const GameObject& built, std::string childToBe = "") {
+        _object = std::move(childToBe);
+        _objectBuilt = &built;
+    }
+    std::string ObjectPath() const;
     void SetField(std::string field) { _field = std::move(field); }
     const std::string& Field() const { return _field; }
 
@@ -55,6 +65,7 @@ private:
     std::string _file;
     AssetDatabase* _assets;
     std::string _object;
+    const GameObject* _objectBuilt = nullptr;
     std::string _field;
     std::map<std::string, Object*> _ids;
     std::vector<Pending> _pending;

@@ -37,13 +37,14 @@ void RefuseUnknownKeys(const Json& desc, const std::array<const char*, N>& known
 }
 
 // What an object will be called once built, for messages about it before it exists.
-std::string PathToBe(const Json& desc, const Transform* parent) {
+std::string NameToBe(const Json& desc) {
     const Json* name = json::Member(desc, "name");
     const Json* source = json::Member(desc, "template");
-    const std::string own = name && name->is_string()       ? name->get<std::string>()
-                            : source && source->is_string() ? "(" + source->get<std::string>() + ")"
-                                                            : "GameObject";
-    return parent ? parent->Owner().Path() + "/" + own : own;
+    if (name && name->is_string()) return name->get<std::string>();
+    if (!source || !source->is_string()) return "GameObject";
+    std::string fromTemplate = "(";
+    fromTemplate += source->get_ref<const std::string&>();
+    return fromTemplate + ")";
 }
 
 // Builds the objects of one content file, dormant: nothing wakes until the whole tree is built.
@@ -59,7 +60,11 @@ public:
           _depth(depth) {}
 
     GameObject& Build(const Json& desc, Transform* parent) {
-        _ctx.SetObject(PathToBe(desc, parent));
+        if (parent) {
+            _ctx.SetObject(parent->Owner(), NameToBe(desc));
+        } else {
+            _ctx.SetObject(NameToBe(desc));
+        }
         _ctx.SetField("");
         if (!desc.is_object()) _ctx.Fail("expected an object description, found " + json::Describe(desc));
         if (_depth >= MAX_OBJECT_DEPTH) {
@@ -82,7 +87,7 @@ public:
     void Finish() {
         _ctx.ResolveReferences();
         for (const Written& written : _written) {
-            _ctx.SetObject(written.path);
+            _ctx.SetObject(*written.object);
             written.type->Validate(static_cast<const Object*>(written.component), _ctx);
         }
         _ctx.SetObject("");
@@ -96,7 +101,7 @@ private:
     struct Written {
         const Component* component;
         const TypeInfo* type;
-        std::string path;
+        const GameObject* object;
     };
 
     GameObject& BuildPlain(const Json& desc, Transform* parent) {
@@ -104,7 +109,7 @@ private:
         if (name && !name->is_string()) _ctx.Fail("a name must be text");
         GameObject& object = _runtime.CreateDormantObject(name ? name->get<std::string>() : "GameObject", _scene);
         if (parent) object.GetTransform().SetParent(parent, false);
-        _ctx.SetObject(object.Path());
+        _ctx.SetObject(object);
         ApplyObjectValues(object, desc);
         if (const Json* components = json::Member(desc, "components")) {
             content::RequireArray(*components, _ctx);
@@ -132,7 +137,7 @@ private:
         nested.Finish();
 
         if (const Json* name = json::Member(desc, "name"); name && name->is_string()) object.SetName(name->get<std::string>());
-        _ctx.SetObject(object.Path());
+        _ctx.SetObject(object);
         ApplyObjectValues(object, desc);
         if (const Json* overrides = json::Member(desc, "fields")) ApplyOverrides(object, *overrides);
         BuildChildren(object, desc);
@@ -200,7 +205,7 @@ private:
             _ctx.DeclareId(id->get<std::string>(), component);
         }
         content::ReadFields(*type, static_cast<Object*>(&component), desc, _ctx, {"type", "id", "enabled"});
-        _written.push_back({&component, type, object.Path()});
+        _written.push_back({&component, type, &object});
     }
 
     // Overrides on an instance: {"Type": {fields}} for the root, {"Child/Path:Type": {...}} below it.
@@ -223,7 +228,7 @@ private:
             if (!component) _ctx.Fail("the template has no component \"" + key + "\"");
             content::ReadFields(*type, static_cast<Object*>(component), fields, _ctx);
             // Checked again with this file's values, which are now the ones in force.
-            _written.push_back({component, TypeRegistry::Instance().TypeOf(*component), target->Owner().Path()});
+            _written.push_back({component, TypeRegistry::Instance().TypeOf(*component), &target->Owner()});
         }
     }
 
@@ -235,7 +240,7 @@ private:
         ++_depth;
         for (const Json& child : *children) Build(child, &object.GetTransform());
         --_depth;
-        _ctx.SetObject(object.Path());
+        _ctx.SetObject(object);
         _ctx.SetField("");
     }
 

@@ -42,7 +42,11 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::RefreshActivity() {
     const Transform* parent = _transform.Parent();
     const bool parentActive = parent ? parent->Owner()._activeInHierarchy : true;
-    _activeInHierarchy = !_dormant && !_destroying && _activeSelf && parentActive;
+    const bool active = !_dormant && !_destroying && _activeSelf && parentActive;
+    // Components follow every change of their own, so an unchanged object has nothing to tell
+    // them, and its children see the same parent as before.
+    if (active == _activeInHierarchy) return;
+    _activeInHierarchy = active;
 
     // Hooks may add components or re-parent children: walk copies and re-check membership.
     std::vector<Handle> components;
