@@ -89,6 +89,17 @@ platform::Status AssetDatabase::LoadFolder(const std::string& folder) {
     return platform::Status::Ok();
 }
 
+const Json& AssetDatabase::SceneDocument(const std::string& path, const LoadContext& ctx) {
+    std::string text = ContentFile::ReadText(_root, path, ctx);
+    ParsedFile& file = _sceneFiles[path];
+    if (!file.document || file.text != text) {
+        file.document.reset();  // a broken text leaves nothing that could pass for it
+        file.document = std::make_unique<Json>(ContentFile::Parse(text, ctx));
+        file.text = std::move(text);
+    }
+    return *file.document;
+}
+
 Asset* AssetDatabase::FindByGuid(const std::string& guid) const {
     const auto it = _byGuid.find(guid);
     return it == _byGuid.end() ? nullptr : it->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Json.h"
 #include "engine/runtime/RuntimeService.h"
 #include "platform/core/Result.h"
 
@@ -40,6 +41,10 @@ public:
     // Loads every .json file below a folder of the content root; the first failure.
     platform::Status LoadFolder(const std::string& folder);
 
+    // A scene file's document. A scene is built again on every visit to it: the file is read each
+    // time, but parsed again only when its text changed. A broken file fails through ctx.
+    const Json& SceneDocument(const std::string& path, const LoadContext& ctx);
+
     Asset* FindByGuid(const std::string& guid) const;
     template <class T>
     std::vector<T*> All() const {
@@ -59,6 +64,11 @@ private:
     std::string _root;
     std::map<std::string, std::unique_ptr<Asset>> _assets;
     std::map<std::string, Asset*> _byGuid;
+    struct ParsedFile {
+        std::string text;
+        std::unique_ptr<Json> document;
+    };
+    std::map<std::string, ParsedFile> _sceneFiles;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ bool ContentFile::Exists(const std::string& root, const std::string& path) {
     return std::filesystem::is_regular_file(std::filesystem::path(root) / path);
 }
 
-Json ContentFile::Read(const std::string& root, const std::string& path, const LoadContext& ctx) {
+std::string ContentFile::ReadText(const std::string& root, const std::string& path, const LoadContext& ctx) {
     const std::filesystem::path file = std::filesystem::path(root) / path;
     // Only a plain file: a pipe or a device would block the start or never end.
     std::error_code error;
@@ -26,7 +26,11 @@ Json ContentFile::Read(const std::string& root, const std::string& path, const L
     if (!in) ctx.Fail("the file cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    platform::Result<Json> parsed = platform::ParseJson(text.str());
+    return std::move(text).str();
+}
+
+Json ContentFile::Parse(const std::string& text, const LoadContext& ctx) {
+    platform::Result<Json> parsed = platform::ParseJson(text);
     if (!parsed) ctx.Fail(parsed.Message());
     Json document = std::move(parsed).Value();
     if (!document.is_object()) ctx.Fail("a content file holds one JSON object");
@@ -36,6 +40,10 @@ Json ContentFile::Read(const std::string& root, const std::string& path, const L
                  std::to_string(FORMAT_VERSION) + ")");
     }
     return document;
+}
+
+Json ContentFile::Read(const std::string& root, const std::string& path, const LoadContext& ctx) {
+    return Parse(ReadText(root, path, ctx), ctx);
 }
 
 std::string ContentFile::TypeName(const Json& document, const LoadContext& ctx) {

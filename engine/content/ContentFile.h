@@ -19,6 +19,9 @@ public:
     static bool Exists(const std::string& root, const std::string& path);
     // The parsed file; a missing file, bad JSON or another format version fails through ctx.
     static Json Read(const std::string& root, const std::string& path, const LoadContext& ctx);
+    // The two halves of Read: the file's text, and the document in a text.
+    static std::string ReadText(const std::string& root, const std::string& path, const LoadContext& ctx);
+    static Json Parse(const std::string& text, const LoadContext& ctx);
     static std::string TypeName(const Json& document, const LoadContext& ctx);
 };
 

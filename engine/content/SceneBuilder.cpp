@@ -261,7 +261,7 @@ platform::Status BuildRoots(Runtime& runtime, const std::string& sceneName, Scen
     AssetDatabase* assets = runtime.Service<AssetDatabase>();
     LoadContext ctx(path, assets);
     try {
-        const Json document = ContentFile::Read(assets->Root(), path, ctx);
+        const Json& document = assets->SceneDocument(path, ctx);
         if (ContentFile::TypeName(document, ctx) != "Scene") ctx.Fail("the file is not a scene");
         RefuseUnknownKeys(document, SCENE_KEYS, ctx);
         const Json* objects = json::Member(document, "objects");
