@@ -2,8 +2,8 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -26,13 +26,15 @@ struct FontFace::Impl {
 };
 
 std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Read whole in one go: a font is most of a megabyte.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    auto impl = std::make_unique<Impl>();
+    impl->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(size, 0)));
+    if (size <= 0 || !file.seekg(0) || !file.read(reinterpret_cast<char*>(impl->bytes.data()), size)) {
         error = path + ": cannot open font";
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>();
-    impl->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     const int offset = stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
         error = path + ": not a TrueType font";
