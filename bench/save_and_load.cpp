@@ -14,8 +14,10 @@
 #include "game/core/ItemDataSave.h"
 #include "game/core/PetSave.h"
 #include "game/save/SaveProperties.h"
+#include "game/save/SaveRegistration.h"
 #include "platform/Platform.h"
 #include "tests/support/GameHarness.h"
+#include "platform/save/SaveSerializerRegistry.h"
 #include "platform/save/SaveStore.h"
 
 #include <benchmark/benchmark.h>
@@ -161,6 +163,10 @@ class GrownGame {
 public:
     GrownGame() : _folder(BenchFolder("grown")), _store(_folder / platform::SaveStore::FILE_NAME) {
         std::filesystem::create_directories(_folder);
+        game::RegisterSave();  // the pet and item saves inside the records
+        platform::SaveSerializerRegistry::Register(PET_RECORDS_SERIALIZER);
+        platform::SaveSerializerRegistry::Register(ITEM_RECORDS_SERIALIZER);
+        platform::SaveSerializerRegistry::Register(SMALL_RECORD_SERIALIZER);
         for (int i = 0; i < PETS; ++i) {
             game::PetSave pet;
             pet.ItemGuid = "pet-" + std::to_string(i);

@@ -235,6 +235,26 @@ TEST_F(SaveStoreTest, EveryValueKindRoundTripsInWriteOrder) {
     EXPECT_EQ(record["SavRotation"].size(), 4u);
 }
 
+TEST_F(SaveStoreTest, TextsOfEveryKindAreEscapedAndBrokenUtf8IsReplaced) {
+    // Each text, and what the file must hold for it: broken bytes become U+FFFD.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Rex", "Rex"},
+        {"say \"hi\" \\ bye", "say \"hi\" \\ bye"},
+        {"tab\tnew\nline\r\b\f\x01\x1f\x7f", "tab\tnew\nline\r\b\f\x01\x1f\x7f"},
+        {"K\xc3\xa4tzchen \xf0\x9f\x90\xb6", "K\xc3\xa4tzchen \xf0\x9f\x90\xb6"},
+        {"cut \xe2\x82", "cut \xef\xbf\xbd"},
+        {"\xff stray", "\xef\xbf\xbd stray"},
+        {"overlong \xc0\xaf", "overlong \xef\xbf\xbd\xef\xbf\xbd"},
+        {"surrogate \xed\xa0\x80", "surrogate \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+    };
+    for (const auto& [text, expected] : cases) {
+        Everything written = Full();
+        written.name = text;
+        ASSERT_TRUE(SaveStore(File()).Save("SavEverything", written));
+        EXPECT_EQ(FileJson(File())["SavEverything"]["SavName"], expected) << text;
+    }
+}
+
 TEST_F(SaveStoreTest, NonFiniteNumbersAreNeverWrittenAndNeverRead) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
