@@ -2,12 +2,11 @@
 
 #include "engine/content/LoadContext.h"
 #include "platform/core/JsonParse.h"
+#include "platform/fs/Files.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -16,17 +15,22 @@ bool ContentFile::Exists(const std::string& root, const std::string& path) {
 }
 
 std::string ContentFile::ReadText(const std::string& root, const std::string& path, const LoadContext& ctx) {
-    const std::filesystem::path file = std::filesystem::path(root) / path;
-    // Only a plain file: a pipe or a device would block the start or never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) ctx.Fail("no such file");
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > MAX_BYTES) ctx.Fail("the file is larger than " + std::to_string(MAX_BYTES) + " bytes");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) ctx.Fail("the file cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    // One open, one look at what was opened, one read; only a plain file is read (a pipe or a
+    // device would block the start or never end).
+    platform::FileRead read = platform::Files::Read(std::filesystem::path(root) / path, MAX_BYTES);
+    switch (read.fault) {
+        case platform::ReadFault::None:
+            if (read.bytes) return std::move(*read.bytes);
+            break;
+        case platform::ReadFault::Absent:
+        case platform::ReadFault::NotRegularFile:
+            ctx.Fail("no such file");
+        case platform::ReadFault::TooLarge:
+            ctx.Fail("the file is larger than " + std::to_string(MAX_BYTES) + " bytes");
+        case platform::ReadFault::Failed:
+            break;
+    }
+    ctx.Fail("the file cannot be read");
 }
 
 Json ContentFile::Parse(const std::string& text, const LoadContext& ctx) {
