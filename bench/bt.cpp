@@ -181,9 +181,8 @@ BENCHMARK(FrameWithPetTrees)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The same runtime and objects with no trees: the frame's cost without them.
 void FrameWithoutTrees(benchmark::State& state) {
-    RuntimeOptions options;
-    options.contentRoot = BW_SOURCE_DIR "/content";
-    Runtime runtime(options);
+    testing_support::Harness harness({.contentRoot = BW_SOURCE_DIR "/content"});
+    Runtime& runtime = harness.Rt();
     for (int i = 0; i < PETS; ++i) runtime.CreateObject("Pet");
     for (int i = 0; i < 60; ++i) runtime.Tick(FRAME);
     const long before = g_allocations.load();

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -221,11 +222,10 @@ std::vector<Transform*> BuildRacks(Runtime& runtime) {
 // One frame of queries: RAYS_PER_FRAME casts down across the racks, moving one root first when
 // moveARoot is set. Reports the hits per frame as a sanity figure.
 void RaycastsUnderHierarchies(benchmark::State& state, bool moveARoot) {
-    RuntimeOptions options;
-    options.contentRoot = BW_SOURCE_DIR "/content";
-    Runtime runtime(options);
+    testing_support::Harness harness({.contentRoot = BW_SOURCE_DIR "/content"});
+    Runtime& runtime = harness.Rt();
     const std::vector<Transform*> roots = BuildRacks(runtime);
-    runtime.Tick(DT);
+    for (int i = 0; i < 120; ++i) runtime.Tick(DT);  // two seconds of a world at rest
     int frame = 0;
     int64_t hits = 0;
     for (auto _ : state) {
