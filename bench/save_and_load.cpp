@@ -16,9 +16,9 @@
 #include "game/save/SaveProperties.h"
 #include "game/save/SaveRegistration.h"
 #include "platform/Platform.h"
-#include "tests/support/GameHarness.h"
 #include "platform/save/SaveSerializerRegistry.h"
 #include "platform/save/SaveStore.h"
+#include "tests/support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #include "platform/save/SaveStore.h"
 
 #include "platform/core/JsonParse.h"
+#include "platform/core/JsonText.h"
 #include "platform/fs/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/save/SaveReader.h"
@@ -51,7 +52,7 @@ struct SaveStore::Document {
         std::string text = "{";
         for (const auto& [key, record] : records) {
             text += text.size() > 1 ? ",\n" : "\n";
-            text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            AppendJsonString(text, key);
             text += ": ";
             text += record;
         }

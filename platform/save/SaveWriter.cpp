@@ -1,9 +1,8 @@
 #include "platform/save/SaveWriter.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/save/SaveSerializer.h"
 #include "platform/save/SaveSerializerRegistry.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -11,70 +10,6 @@
 
 namespace platform {
 namespace {
-
-// The bytes of a UTF-8 sequence that begins with lead; 0 for a byte no sequence begins with.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-// Whether a text is well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing past U+10FFFF.
-bool IsUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t length = SequenceLength(lead);
-        if (length == 0 || i + length > text.size()) return false;
-        // The second byte's range depends on the lead; the others are any continuation byte.
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-        if (second < low || second > high) return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
-// Texts come from the game and from an older file alike, so whatever was written must read back.
-// Well-formed UTF-8 (all the game writes) is quoted and escaped here; anything else goes through
-// the JSON library, which replaces what is no UTF-8.
-void AppendText(std::string& text, std::string_view value) {
-    if (!IsUtf8(value)) {
-        text += nlohmann::ordered_json(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        return;
-    }
-    static constexpr char HEX[] = "0123456789abcdef";
-    text += '"';
-    for (const char c : value) {
-        switch (c) {
-            case '"': text += "\\\""; break;
-            case '\\': text += "\\\\"; break;
-            case '\b': text += "\\b"; break;
-            case '\f': text += "\\f"; break;
-            case '\n': text += "\\n"; break;
-            case '\r': text += "\\r"; break;
-            case '\t': text += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    text += "\\u00";
-                    text += HEX[c >> 4];
-                    text += HEX[c & 0xF];
-                } else {
-                    text += c;
-                }
-        }
-    }
-    text += '"';
-}
 
 // The shortest text that reads back as the same float, so 0.1f is kept as 0.1, not 0.100000001;
 // a whole number keeps its ".0" so the file shows a float. Only finite floats come here.
@@ -110,7 +45,7 @@ SaveWriter::SaveWriter(std::string& text, State& state, std::string path)
 void SaveWriter::Name(std::string_view name) {
     if (!_empty) *_text += ", ";
     _empty = false;
-    AppendText(*_text, name);
+    AppendJsonString(*_text, name);
     *_text += ": ";
 }
 
@@ -133,7 +68,7 @@ void SaveWriter::WriteNull(std::string_view name) {
 void SaveWriter::WriteText(std::string_view name, const std::optional<std::string>& value) {
     if (!value) return WriteNull(name);
     Name(name);
-    AppendText(*_text, *value);
+    AppendJsonString(*_text, *value);
 }
 
 void SaveWriter::WriteInt(std::string_view name, std::int32_t value) {
@@ -154,7 +89,7 @@ void SaveWriter::WriteBool(std::string_view name, bool value) {
 
 void SaveWriter::WriteDateTime(std::string_view name, const DateTime& value) {
     Name(name);
-    AppendText(*_text, value.ToString());
+    AppendJsonString(*_text, value.ToString());
 }
 
 void SaveWriter::WriteVector3(std::string_view name, const SaveVector3& value) {
@@ -176,12 +111,12 @@ void SaveWriter::WriteBoolArray(std::string_view name, const std::vector<bool>& 
 
 void SaveWriter::WriteDateTimeArray(std::string_view name, const std::vector<DateTime>& values) {
     Name(name);
-    AppendArray(*_text, values, [](std::string& text, const DateTime& value) { AppendText(text, value.ToString()); });
+    AppendArray(*_text, values, [](std::string& text, const DateTime& value) { AppendJsonString(text, value.ToString()); });
 }
 
 void SaveWriter::WriteTextArray(std::string_view name, const std::vector<std::string>& values) {
     Name(name);
-    AppendArray(*_text, values, [](std::string& text, const std::string& value) { AppendText(text, value); });
+    AppendArray(*_text, values, [](std::string& text, const std::string& value) { AppendJsonString(text, value); });
 }
 
 bool SaveWriter::WriteNested(const std::string& path, std::type_index type, const void* record) {

@@ -1,5 +1,6 @@
 #include "game/pets/behaviour/PetWander.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/object/Transform.h"
 
 #include <cmath>
