@@ -1,7 +1,9 @@
 #pragma once
 
 // The wander scene's fixed world, shared by its benchmarks and the test that checks its bake:
-// a floor spanning [-50, 50] with its top at y = 0, and 20 box obstacles 2 units tall.
+// a floor spanning [-50, 50] with its top at y = 0, and 20 box obstacles 2 units tall. `spread`
+// widens the floor and moves the obstacles apart by that factor (their own sizes kept), so that
+// more animals can stand as densely as fewer do on the scene itself; the scene is spread 1.
 
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavBakeSettings.h"
@@ -16,8 +18,8 @@ struct Box {
     engine::Vector3 size;  // full extents
 };
 
-inline std::vector<Box> WorldBoxes() {
-    std::vector<Box> boxes{{{0, -0.5f, 0}, {100, 1, 100}}};
+inline std::vector<Box> WorldBoxes(float spread = 1.0f) {
+    std::vector<Box> boxes{{{0, -0.5f, 0}, {100 * spread, 1, 100 * spread}}};
     for (int i = 0; i < 20; ++i) {
         const int col = i % 5;
         const int row = i / 5;
@@ -25,7 +27,7 @@ inline std::vector<Box> WorldBoxes() {
         const float z = -36.0f + 24.0f * static_cast<float>(row) + 1.5f * static_cast<float>(((3 * i) % 5) - 2);
         const float sizeX = 2.0f + 1.5f * static_cast<float>(i % 3);
         const float sizeZ = 2.0f + static_cast<float>((i + 1) % 4);
-        boxes.push_back({{x, 1, z}, {sizeX, 2, sizeZ}});
+        boxes.push_back({{x * spread, 1, z * spread}, {sizeX, 2, sizeZ}});
     }
     return boxes;
 }

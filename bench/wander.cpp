@@ -7,6 +7,11 @@
 // frames, the time to tear the scene down (every object destroyed at once), and the peak
 // resident memory of the run's whole process. Each run is a child process of its own, left on
 // whatever cores the caller allows. Asserts nothing. `bench_wander N` runs that N alone.
+//
+// The floor is the same at every N, so 5000 animals stand five times as densely as 1000 and each
+// one's sensing sphere meets five times as many others. A last case runs 5000 on the scene spread
+// sqrt(5) times wider (see WanderScene.h), at the density of 1000, to tell the runtime's own
+// growth from the scene's. `bench_wander N SPREAD` runs N on a scene spread that much.
 
 #include "bench/WanderScene.h"
 #include "engine/math/Random.h"
@@ -52,6 +57,13 @@ constexpr int WARM_UP_FRAMES = 60;
 constexpr int MEASURED_FRAMES = 600;
 constexpr int RUNS = 3;
 constexpr std::array<int, 4> COUNTS = {10, 100, 1000, 5000};
+constexpr int SPREAD_COUNT = 5000;
+const float SPREAD = std::sqrt(5.0f);  // 5000 animals at the density of 1000
+
+struct Case {
+    int count = 0;
+    float spread = 1.0f;
+};
 
 struct Figures {
     double bakeMs = 0;
@@ -123,9 +135,9 @@ GameObject& AddBox(Runtime& runtime, Transform& parent, Vector3 center, Vector3 
 }
 
 // The floor and the 20 obstacles under one surface; returns the bake time in milliseconds.
-double BuildWorld(Runtime& runtime, GameObject& world) {
+double BuildWorld(Runtime& runtime, GameObject& world, float spread) {
     Transform& root = world.GetTransform();
-    for (const wander::Box& box : wander::WorldBoxes()) AddBox(runtime, root, box.center, box.size);
+    for (const wander::Box& box : wander::WorldBoxes(spread)) AddBox(runtime, root, box.center, box.size);
     auto& surface = world.AddComponent<NavMeshSurface>();
     surface.SetTypeValues(wander::AgentSettings(NavAgentTypeSettings{}));
     surface.SetLayers(LayerMask::GetMask("Ground"));
@@ -174,14 +186,14 @@ int TriggerEnters(const Runtime& runtime) {
     return enters;
 }
 
-Figures RunScene(int count) {
+Figures RunScene(Case scene) {
     testing_support::Harness harness({.contentRoot = testing_support::ShippedContentRoot()});
     Runtime& runtime = harness.Rt();
     runtime.GetTime().SetFixedDeltaTime(FRAME);
     SetLayerMatrix();
     Figures figures;
-    figures.bakeMs = BuildWorld(runtime, runtime.CreateObject("World"));
-    for (int i = 0; i < count; ++i) AddAnimal(runtime, i);
+    figures.bakeMs = BuildWorld(runtime, runtime.CreateObject("World"), scene.spread);
+    for (int i = 0; i < scene.count; ++i) AddAnimal(runtime, i);
 
     for (int i = 0; i < WARM_UP_FRAMES; ++i) runtime.Tick(FRAME);
     std::vector<double> frameMs;
@@ -210,13 +222,13 @@ Figures RunScene(int count) {
 
 // One run in a child process of its own, so the peak memory is that of its whole process alone.
 // It keeps the caller's core affinity (run under taskset to pin it).
-bool RunIsolated(int count, Figures& figures) {
+bool RunIsolated(Case scene, Figures& figures) {
     int channel[2];
     if (pipe(channel) != 0) return false;
     const pid_t child = fork();
     if (child == 0) {
         platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-        const Figures measured = RunScene(count);
+        const Figures measured = RunScene(scene);
         const bool written = write(channel[1], &measured, sizeof(measured)) == static_cast<ssize_t>(sizeof(measured));
         _exit(written ? 0 : 1);
     }
@@ -251,26 +263,41 @@ void Print(const char* label, int count, const Figures& f) {
                 f.p95Ms, perAnimalUs, f.triggerEnters, f.teardownMs, f.peakMb);
 }
 
+bool RunCase(Case scene) {
+    std::array<Figures, RUNS> runs{};
+    for (int run = 0; run < RUNS; ++run) {
+        if (!RunIsolated(scene, runs[static_cast<size_t>(run)])) {
+            std::printf("run %d of N = %d failed\n", run + 1, scene.count);
+            return false;
+        }
+        Print("  run", scene.count, runs[static_cast<size_t>(run)]);
+    }
+    Print("median", scene.count, MedianOf(runs));
+    return true;
+}
+
 }  // namespace
 
-// With a count on the command line, only that N is run (to profile one size).
+// With a count on the command line, only that N is run (to profile one size), on the scene itself
+// or spread as wide as the second argument says.
 int main(int argc, char** argv) {
-    std::vector<int> counts(COUNTS.begin(), COUNTS.end());
-    if (argc > 1) counts = {std::max(1, std::atoi(argv[1]))};
+    std::vector<Case> cases;
+    if (argc > 1) {
+        cases.push_back({std::max(1, std::atoi(argv[1])), argc > 2 ? std::max(1.0f, std::strtof(argv[2], nullptr)) : 1.0f});
+    } else {
+        for (const int count : COUNTS) cases.push_back({count, 1.0f});
+        cases.push_back({SPREAD_COUNT, SPREAD});
+    }
     std::printf("wander: %d warm-up + %d measured frames of %.4f s, median of %d runs\n", WARM_UP_FRAMES,
                 MEASURED_FRAMES, static_cast<double>(FRAME), RUNS);
     std::printf("%-8s %6s %10s %10s %10s %12s %10s %12s %12s\n", "", "N", "bake ms", "mean ms", "p95 ms",
                 "us/animal", "enters", "teardown ms", "peak RSS MB");
-    for (const int count : counts) {
-        std::array<Figures, RUNS> runs{};
-        for (int run = 0; run < RUNS; ++run) {
-            if (!RunIsolated(count, runs[static_cast<size_t>(run)])) {
-                std::printf("run %d of N = %d failed\n", run + 1, count);
-                return 1;
-            }
-            Print("  run", count, runs[static_cast<size_t>(run)]);
+    for (const Case& scene : cases) {
+        if (scene.spread != 1.0f) {
+            std::printf("on the scene spread %.2f times wider (the density of N = %.0f):\n", static_cast<double>(scene.spread),
+                        static_cast<double>(scene.count) / static_cast<double>(scene.spread * scene.spread));
         }
-        Print("median", count, MedianOf(runs));
+        if (!RunCase(scene)) return 1;
     }
     return 0;
 }
