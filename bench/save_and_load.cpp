@@ -4,9 +4,11 @@
 // a full save of a grown game costs the save store: eight records, fifty pets and two hundred
 // items, written record by record (as single saves are) and staged into one write (as a full save
 // is). The world load is measured three ways: a return to the world within a run (the bake is in
-// memory), the first world load of a run whose data folder holds the bake from an earlier run, and
+// memory); the first world load of a run of the shipped game (its start-up check of every content
+// file, the start scene, then the world) whose data folder holds the bake from an earlier run; and
 // the first ever (nothing stored: the bake itself). Each save benchmark reports the file writes
 // per full save.
+#include "app/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
@@ -16,6 +18,7 @@
 #include "game/save/SaveProperties.h"
 #include "game/save/SaveRegistration.h"
 #include "platform/Platform.h"
+#include "platform/log/Log.h"
 #include "platform/save/SaveSerializerRegistry.h"
 #include "platform/save/SaveStore.h"
 #include "tests/support/GameHarness.h"
@@ -96,16 +99,41 @@ void ReplacingLoadOfTheWorld(benchmark::State& state) {
 }
 BENCHMARK(ReplacingLoadOfTheWorld)->Unit(benchmark::kMillisecond);
 
+// The shipped game as a player starts it, headless on a data folder of its own: the start-up check
+// of every content file, then the start scene, with the privacy consent given. Times the frame in
+// which the world arrives.
+double WorldArrivalOfAShippedRun(const std::filesystem::path& folder) {
+    app::AppOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = folder.string();
+    options.contentDir = testing_support::ShippedContentRoot();
+    app::Application game(std::move(options));
+    platform::Log::SetMinimumLevel(platform::LogLevel::Warning);  // one run's start-up news, many times over
+    [[maybe_unused]] const platform::Status accepted =
+        game.Platform().Prefs().SetInt(game::GameManager::PREFS_PRIVACY_POLICY, 1);
+    if (game.Run() != 0) return 0.0;
+    const auto inWorld = [&] { return game.Runtime().Scenes().ActiveScene().Name() == "world"; };
+    for (int i = 0; i < 120 && !inWorld(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (inWorld()) return took.count();
+    }
+    return 0.0;
+}
+
 // A new run of the game each iteration, timed over the frame in which the world arrives.
 void FirstWorldLoadOfARun(benchmark::State& state, bool stored) {
-    { RunningGame earlier(true); }  // leaves the world's bake in the data folder
+    const std::filesystem::path folder = BenchFolder("run");
+    WorldArrivalOfAShippedRun(folder);  // leaves the world's bake in the data folder
     for (auto _ : state) {
-        if (!stored) std::filesystem::remove_all(BenchFolder("save") / "navigation");
-        RunningGame game(true);
-        if (game.WorldArrivalSeconds() <= 0.0) state.SkipWithError("the game did not reach the world");
-        state.SetIterationTime(game.WorldArrivalSeconds());
+        if (!stored) std::filesystem::remove_all(folder / "navigation");
+        const double seconds = WorldArrivalOfAShippedRun(folder);
+        if (seconds <= 0.0) state.SkipWithError("the game did not reach the world");
+        state.SetIterationTime(seconds);
     }
-    std::filesystem::remove_all(BenchFolder("save"));
+    std::filesystem::remove_all(folder);
 }
 void FirstWorldLoadWithTheBakeStored(benchmark::State& state) { FirstWorldLoadOfARun(state, true); }
 void FirstWorldLoadEver(benchmark::State& state) { FirstWorldLoadOfARun(state, false); }
