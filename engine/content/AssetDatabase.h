@@ -4,10 +4,12 @@
 #include "engine/runtime/RuntimeService.h"
 #include "platform/core/Result.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -46,12 +48,14 @@ public:
     const Json& SceneDocument(const std::string& path, const LoadContext& ctx);
 
     Asset* FindByGuid(const std::string& guid) const;
+    // Every loaded T, by path.
     template <class T>
     std::vector<T*> All() const {
         std::vector<T*> found;
         for (const auto& [path, asset] : _assets) {
             if (auto* typed = dynamic_cast<T*>(asset.get())) found.push_back(typed);
         }
+        std::sort(found.begin(), found.end(), [](const T* a, const T* b) { return a->Path() < b->Path(); });
         return found;
     }
 
@@ -62,7 +66,7 @@ private:
     Asset& ReadAsset(const std::string& path);
 
     std::string _root;
-    std::map<std::string, std::unique_ptr<Asset>> _assets;
+    std::unordered_map<std::string, std::unique_ptr<Asset>> _assets;
     std::map<std::string, Asset*> _byGuid;
     struct ParsedFile {
         std::string text;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,7 @@ bool IsNull(const Json& value) { return value.is_null(); }
 size_t Size(const Json& value) { return value.size(); }
 const Json& At(const Json& array, size_t index) { return array.at(index); }
 
-const Json* Member(const Json& object, const std::string& name) {
+const Json* Member(const Json& object, std::string_view name) {
     if (!object.is_object()) return nullptr;
     const auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
@@ -139,7 +140,7 @@ Asset* ReadAssetPath(const Json& value, LoadContext& ctx) {
     if (value.is_null()) return nullptr;
     if (!value.is_string()) ctx.Fail("expected an asset path, found " + json::Describe(value));
     if (!ctx.Assets()) ctx.Fail("assets cannot be referenced here");
-    return &ctx.Assets()->LoadOrFail(value.get<std::string>(), ctx);
+    return &ctx.Assets()->LoadOrFail(value.get_ref<const std::string&>(), ctx);
 }
 
 void FailAssetType(const Asset& asset, std::type_index expected, const LoadContext& ctx) {
@@ -148,8 +149,10 @@ void FailAssetType(const Asset& asset, std::type_index expected, const LoadConte
 
 void ReadElements(const Json& value, LoadContext& ctx, size_t count, ReadElement read, void* list) {
     const std::string field = ctx.Field();
+    char digits[20];
     for (size_t i = 0; i < count; ++i) {
-        ctx.SetField(field + "[" + std::to_string(i) + "]");
+        const char* end = std::to_chars(digits, digits + sizeof(digits), i).ptr;
+        ctx.SetField(field, "[", std::string_view(digits, static_cast<size_t>(end - digits)), "]");
         read(list, i, value.at(i), ctx);
     }
     ctx.SetField(field);
@@ -164,12 +167,12 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& object, LoadConte
     if (!object.is_object()) ctx.Fail("expected an object of fields, found " + json::Describe(object));
     // A struct's fields are named after the field that holds it: "ItemData._colorVariations[1]._price".
     const std::string outer = ctx.Field();
-    const std::string& prefix = outer.empty() ? type.name : outer;
+    const std::string_view prefix = outer.empty() ? std::string_view(type.name) : std::string_view(outer);
     for (const auto& [name, value] : object.items()) {
         if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) {
             continue;
         }
-        ctx.SetField(prefix + "." + name);
+        ctx.SetField(prefix, ".", name);
         const FieldInfo* field = type.FindField(name);
         if (!field) ctx.Fail("no such field");
         void* member = field->access(owner);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -18,7 +19,7 @@ bool IsNull(const Json& value);
 size_t Size(const Json& value);
 const Json& At(const Json& array, size_t index);
 // The member of an object, or null when absent.
-const Json* Member(const Json& object, const std::string& name);
+const Json* Member(const Json& object, std::string_view name);
 // Calls visit(name, value) for each member of an object, in file order.
 void ForEachMember(const Json& object, void (*visit)(void* user, const std::string& name, const Json& value), void* user);
 std::string Describe(const Json& value);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
     std::string ObjectPath() const;
     void SetField(std::string field) { _field = std::move(field); }
     const std::string& Field() const { return _field; }
+    // The field as a path and the pieces of a step below it (".", "name"), written into the room
+    // the field's text already has: a file's thousands of fields need no new text each.
+    template <class... Pieces>
+    void SetField(std::string_view path, Pieces... pieces) {
+        _field.assign(path);
+        ((_field += std::string_view(pieces)), ...);
+    }
 
     // Throws a ContentError naming the file, object and field.
     [[noreturn]] void Fail(const std::string& what) const;
