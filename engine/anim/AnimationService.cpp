@@ -4,7 +4,6 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Runtime.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -13,31 +12,13 @@ AnimationService* AnimationService::Current() {
     return runtime ? runtime->Service<AnimationService>() : nullptr;
 }
 
-void AnimationService::Add(Animator& animator) { _animators.push_back(&animator); }
+void AnimationService::Add(Animator& animator) { _animators.Add(animator); }
 
-void AnimationService::Remove(Animator& animator) {
-    const auto it = std::find(_animators.begin(), _animators.end(), &animator);
-    if (it == _animators.end()) return;
-    if (_walking) {
-        *it = nullptr;
-        ++_holes;
-    } else {
-        _animators.erase(it);
-    }
-}
+void AnimationService::Remove(Animator& animator) { _animators.Remove(animator); }
 
 void AnimationService::Animate(float seconds) {
     // Animators enabled by a behaviour or an event during the walk wait for the next frame.
-    _walking = true;
-    const size_t count = _animators.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Animator* animator = _animators[i]) animator->Step(seconds, _scratch);
-    }
-    _walking = false;
-    if (_holes > 0) {
-        std::erase(_animators, nullptr);
-        _holes = 0;
-    }
+    _animators.ForEach([&](Animator& animator) { animator.Step(seconds, _scratch); });
 }
 
 void AnimationService::AddAfterAnimation(Component& owner, std::function<void()> step) {

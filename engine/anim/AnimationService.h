@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/PoseMath.h"
+#include "engine/core/SlottedList.h"
 #include "engine/runtime/RuntimeService.h"
 
 #include "engine/object/Ref.h"
@@ -25,7 +27,7 @@ public:
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
-    size_t Count() const { return _animators.size() - _holes; }
+    size_t Count() const { return _animators.Count(); }
     pose::Scratch& Scratch() { return _scratch; }
 
     // Runs step every frame after all animators have posed their parts (a head turned towards the
@@ -38,15 +40,13 @@ public:
     void AfterAnimation() override;
 
 private:
-    std::vector<Animator*> _animators;  // a removed animator leaves a hole until the walk ends
-    size_t _holes = 0;
+    SlottedList<Animator, &Animator::_serviceSlot> _animators;
     pose::Scratch _scratch;
     struct AfterStep {
         Ref<Component> owner;
         std::function<void()> step;
     };
     std::vector<AfterStep> _afterSteps;
-    bool _walking = false;
 };
 
 }  // namespace engine

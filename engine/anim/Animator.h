@@ -162,6 +162,7 @@ private:
     bool _stepping = false;
     bool _reapplyAfterStep = false;
     bool _partsBound = false;
+    int _serviceSlot = -1;  // its place in the animation service's list
     mutable std::vector<ParameterValue> _parameters;  // mutable: Find serves getters too
     std::vector<LayerPlay> _layers;
     std::vector<size_t> _layerFirstState;

@@ -44,6 +44,8 @@ public:
     static void Describe(TypeBuilder<MeshRenderer>& t);
 
 private:
+    friend class RenderService;
+
     RenderMaterial SharedProperties(RenderService& service) const;
     RenderMaterial& OwnMaterial();
 
@@ -52,6 +54,7 @@ private:
     std::optional<RenderMaterial> _ownMaterial;
     MeshId _meshId;
     bool _meshResolved = false;
+    int _renderSlot = -1;  // its place in the render service's list
 
     CachedService<RenderService> _render;
 };

@@ -86,9 +86,9 @@ const RenderFrame& RenderService::BuildFrame() {
     _frame.camera.viewportWidth = _screenWidth;
     _frame.camera.viewportHeight = _screenHeight;
     if (!_lights.empty()) _frame.light = _lights.front()->ToRenderLight();
-    for (MeshRenderer* renderer : _renderers) {
-        if (auto draw = renderer->MakeDraw(*this)) _frame.meshes.push_back(*draw);
-    }
+    _renderers.ForEach([&](MeshRenderer& renderer) {
+        if (auto draw = renderer.MakeDraw(*this)) _frame.meshes.push_back(*draw);
+    });
     for (const LineRenderer* line : _lines) _frame.lines.push_back(line->MakeStrip());
     for (const ParticleSystem* system : _particleSystems) {
         if (system->ParticleCount() > 0) _frame.particles.push_back(system->MakeBatch(*this));

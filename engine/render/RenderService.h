@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/SlottedList.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshRegistry.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextureRegistry.h"
@@ -69,8 +71,8 @@ public:
     Camera* MainCamera() const { return _cameras.empty() ? nullptr : _cameras.front(); }
     void AddCamera(Camera& camera) { _cameras.push_back(&camera); }
     void RemoveCamera(Camera& camera) { std::erase(_cameras, &camera); }
-    void AddRenderer(MeshRenderer& renderer) { _renderers.push_back(&renderer); }
-    void RemoveRenderer(MeshRenderer& renderer) { std::erase(_renderers, &renderer); }
+    void AddRenderer(MeshRenderer& renderer) { _renderers.Add(renderer); }
+    void RemoveRenderer(MeshRenderer& renderer) { _renderers.Remove(renderer); }
     void AddLine(LineRenderer& line) { _lines.push_back(&line); }
     void RemoveLine(LineRenderer& line) { std::erase(_lines, &line); }
     void AddParticles(ParticleSystem& system) { _particleSystems.push_back(&system); }
@@ -96,7 +98,7 @@ private:
     RenderFrame _frame;
     // Live components, in the order they were enabled.
     std::vector<Camera*> _cameras;
-    std::vector<MeshRenderer*> _renderers;
+    SlottedList<MeshRenderer, &MeshRenderer::_renderSlot> _renderers;
     std::vector<LineRenderer*> _lines;
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<Light*> _lights;
