@@ -375,6 +375,7 @@ void PhysicsWorld::Impl::SyncBullet(Body& body) {
     if (body.type == BodyType::Dynamic) rigid->activate(true);
     body.inWorld = true;
     queryBoundsStale = true;
+    ++addedSinceTreeBuilt;
     AttachJoints(body);
 }
 

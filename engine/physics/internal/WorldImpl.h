@@ -151,6 +151,7 @@ struct PhysicsWorld::Impl {
     Vector3 gravity;
     float dampingStep = 1.0f / 60.0f;  // the step the bodies' Bullet damping was worked out for
     mutable bool queryBoundsStale = false;
+    mutable int addedSinceTreeBuilt = 0;  // bodies put into the broadphase since its trees were last rebuilt
 
     std::vector<PhysicsEvent> events;
     std::vector<PhysicsEvent> enterScratch;

@@ -39,9 +39,16 @@ float SmallMargin(Vector3 half) { return std::min(0.04f, 0.25f * std::min({half.
 
 void PhysicsWorld::Impl::RefreshQueryBounds() const {
     // Bullet updates bounds at the start of a step, before bodies move: bring them up to date.
-    if (!queryBoundsStale) return;
-    world->updateAabbs();
-    queryBoundsStale = false;
+    if (queryBoundsStale) {
+        world->updateAabbs();
+        queryBoundsStale = false;
+    }
+    // The broadphase's trees grow a body at a time, and a tree grown that way from a whole scene
+    // answers queries at half speed or worse: rebuilt once a quarter of its bodies are new since.
+    if (addedSinceTreeBuilt * 4 > world->getNumCollisionObjects()) {
+        broadphase->optimize();
+        addedSinceTreeBuilt = 0;
+    }
 }
 
 bool PhysicsWorld::Impl::Visible(const Body& body, uint32_t layerMask, bool includeTriggers) const {
