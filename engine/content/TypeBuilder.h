@@ -182,7 +182,11 @@ void RegisterType(const char* name) {
     if constexpr (std::is_base_of_v<Object, T>) {
         info.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            info.create = [] { return std::unique_ptr<Object>(new T()); };
+            if constexpr (std::is_base_of_v<Component, T>) {
+                info.create = [] { return std::unique_ptr<Object>(MakeComponent<T>()); };
+            } else {
+                info.create = [] { return std::unique_ptr<Object>(new T()); };
+            }
         }
     }
     if constexpr (detail::Describable<T>) {

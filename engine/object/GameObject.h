@@ -12,6 +12,8 @@ namespace engine {
 
 class Component;
 class Scene;
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);  // Component.h
 
 // A scene object: a name, an own active flag (its effective activity is inherited from its
 // parents), a layer, a transform and an ordered list of components. The runtime owns it; make
@@ -43,7 +45,7 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(AddComponent(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     Component& AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }

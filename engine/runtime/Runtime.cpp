@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/LiveComponents.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ void RegisterServiceFactory(ServiceFactory factory) {
     if (!known) factories.push_back(std::move(factory));
 }
 
-Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _random(_options.seed) {
+Runtime::Runtime(RuntimeOptions options)
+    : _options(std::move(options)), _random(_options.seed), _live(std::make_unique<LiveComponents>()) {
     assert(g_current == nullptr && "one runtime at a time");
     g_current = this;
     _scenes = std::make_unique<SceneManager>(*this);
@@ -96,24 +98,9 @@ void Runtime::DestroyImmediate(GameObject& object) {
     DeleteObject(object);
 }
 
-void Runtime::AddLive(Component& component) {
-    component._liveIndex = static_cast<int>(_live.size());
-    _live.push_back(&component);
-}
+void Runtime::AddLive(Component& component) { _live->Add(component); }
 
-void Runtime::RemoveLive(Component& component) {
-    if (component._liveIndex < 0) return;
-    _live[static_cast<size_t>(component._liveIndex)] = nullptr;
-    component._liveIndex = -1;
-    _liveHasHoles = true;
-}
-
-void Runtime::CompactLive() {
-    if (!_liveHasHoles) return;
-    std::erase(_live, nullptr);
-    for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = static_cast<int>(i);
-    _liveHasHoles = false;
-}
+void Runtime::RemoveLive(Component& component) { _live->Remove(component); }
 
 void Runtime::QueueStart(Component& component) { _pendingStart.push_back(component.GetHandle()); }
 
@@ -128,15 +115,12 @@ void Runtime::RunPendingStarts() {
     _pendingStart.clear();
 }
 
-template <class Hook>
-void Runtime::ForEachLive(Hook hook, bool startedOnly) {
-    // Components enabled during the walk are appended past the count and wait for next frame.
-    const size_t count = _live.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = _live[i];
-        if (component && (!startedOnly || component->_started)) hook(*component);
-    }
-    CompactLive();
+template <class List, class Hook>
+void Runtime::ForEachLive(List& list, Hook hook, bool startedOnly) {
+    // Components enabled during the walk wait for the next one.
+    list.ForEach([&](Component& component) {
+        if (!startedOnly || component._started) hook(component);
+    });
 }
 
 void Runtime::FixedSteps() {
@@ -144,7 +128,7 @@ void Runtime::FixedSteps() {
     _fixedAccumulator += _time.DeltaTime();
     for (int n = 0; _fixedAccumulator >= step && n < MAX_FIXED_STEPS_PER_FRAME; ++n) {
         _fixedAccumulator -= step;
-        ForEachLive([](Component& c) { c.FixedUpdate(); }, true);
+        ForEachLive(_live->FixedUpdating(), [](Component& c) { c.FixedUpdate(); }, true);
         for (auto& service : _services) service->FixedStep(step);
     }
     if (_fixedAccumulator >= step) _fixedAccumulator = 0.0;  // dropped: the frame was too long
@@ -158,9 +142,9 @@ void Runtime::Tick(float realSeconds) {
     RunPendingStarts();
     FixedSteps();
     RunPendingStarts();
-    ForEachLive([](Component& c) { c.Update(); }, true);
+    ForEachLive(_live->Updating(), [](Component& c) { c.Update(); }, true);
     _routines.Step(_time.FrameCount(), _time.TimeSinceStart(), _time.RealtimeSinceStartup());
-    ForEachLive([](Component& c) { c.LateUpdate(); }, true);
+    ForEachLive(_live->LateUpdating(), [](Component& c) { c.LateUpdate(); }, true);
     for (auto& service : _services) service->Animate(_time.DeltaTime());
     for (auto& service : _services) service->AfterAnimation();
     for (auto& service : _services) service->Render();
@@ -169,7 +153,7 @@ void Runtime::Tick(float realSeconds) {
 }
 
 void Runtime::SendApplicationPause(bool paused) {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); }, false);
+    ForEachLive(_live->All(), [paused](Component& c) { c.OnApplicationPause(paused); }, false);
 }
 
 void Runtime::FlushDestroys() {

@@ -19,6 +19,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class LiveComponents;
 class Scene;
 class SceneManager;
 
@@ -77,9 +78,9 @@ private:
     void RemoveLive(Component& component);
     void QueueStart(Component& component);
     void RunPendingStarts();
-    template <class Hook>
-    void ForEachLive(Hook hook, bool startedOnly);
-    void CompactLive();
+    // Calls hook on every component of the list, only on those started when startedOnly is set.
+    template <class List, class Hook>
+    static void ForEachLive(List& list, Hook hook, bool startedOnly);
     void FixedSteps();
     void FlushDestroys();
     void DestroyTree(GameObject& object);
@@ -99,8 +100,7 @@ private:
     std::map<std::type_index, RuntimeService*> _serviceIndex;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _live;
-    bool _liveHasHoles = false;
+    std::unique_ptr<LiveComponents> _live;
     std::vector<Handle> _pendingStart;
     std::vector<Handle> _pendingDestroy;
     double _fixedAccumulator = 0.0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,4 +116,38 @@ TEST_F(LifecycleTest, HandleToReusedSlotStaysEmpty) {
     GameObject& fresh = Rt().CreateObject("Fresh");
     EXPECT_FALSE(old);
     EXPECT_EQ(Ref<GameObject>(&fresh).Get(), &fresh);
+}
+
+namespace {
+
+struct LateOnly : Component {
+    void LateUpdate() override { g_log.push_back("late.LateUpdate"); }
+};
+struct UpdatingBase : Component {
+    void Update() override { g_log.push_back("inherited.Update"); }
+};
+struct InheritsUpdate : UpdatingBase {};
+
+static_assert(FrameHooksOf<Component>() == 0);
+static_assert(FrameHooksOf<LateOnly>() == frame_hooks::LATE_UPDATE);
+static_assert(FrameHooksOf<InheritsUpdate>() == frame_hooks::UPDATE);
+static_assert(FrameHooksOf<Recorder>() == (frame_hooks::UPDATE | frame_hooks::LATE_UPDATE));
+
+}  // namespace
+
+// Each frame hook is called only on the types that override it, but always in the order the
+// components were enabled, whatever their types; one made without its type known hears every hook.
+TEST_F(LifecycleTest, FrameHooksReachTheTypesThatHaveThemInTheOrderTheyWereEnabled) {
+    GameObject& object = Rt().CreateObject("A");
+    auto& first = object.AddComponent<Recorder>("first");
+    object.AddComponent<LateOnly>();
+    object.AddComponent<InheritsUpdate>();
+    object.AddComponent(std::unique_ptr<Component>(new Recorder("unknown")));
+    Frames(1);
+    first.SetEnabled(false);
+    first.SetEnabled(true);  // enabled again: now the last
+    g_log.clear();
+    Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"inherited.Update", "unknown.Update", "first.Update", "late.LateUpdate",
+                                               "unknown.LateUpdate", "first.LateUpdate"}));
 }
