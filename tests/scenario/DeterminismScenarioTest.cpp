@@ -11,10 +11,15 @@ using platform::test::TempFolder;
 
 namespace {
 
-// About four simulated minutes: consent, a walk and a look around, the shop and the shelter,
-// and a monkey in each place; then the dump.
+// About four simulated minutes: consent, a pet of each species adopted, a walk and a look
+// around, the shop and the shelter, and a monkey in each place; then the dump.
 constexpr const char* SCRIPT = R"(frames 5
 press HUD/PrivacyPopup/AcceptButton
+seconds 2
+adopt 0 templates/pets/dog_labrador.json Rex
+adopt 1 templates/pets/cat.json Bella
+adopt 2 templates/pets/hamster.json Nibbles
+adopt 3 templates/pets/parrot.json Kiwi
 seconds 2
 axis Vertical 1
 seconds 5
