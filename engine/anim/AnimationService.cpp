@@ -4,7 +4,6 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Runtime.h"
 
-
 namespace engine {
 
 AnimationService* AnimationService::Current() {

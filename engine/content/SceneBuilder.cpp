@@ -42,9 +42,7 @@ std::string NameToBe(const Json& desc) {
     const Json* source = json::Member(desc, "template");
     if (name && name->is_string()) return name->get<std::string>();
     if (!source || !source->is_string()) return "GameObject";
-    std::string fromTemplate = "(";
-    fromTemplate += source->get_ref<const std::string&>();
-    return fromTemplate + ")";
+    return "(" + source->get_ref<const std::string&>() + ")";
 }
 
 // Builds the objects of one content file, dormant: nothing wakes until the whole tree is built.

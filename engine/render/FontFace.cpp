@@ -1,17 +1,18 @@
 #include "engine/render/FontFace.h"
 
+#include "platform/fs/Files.h"
+
 #include <stb_truetype.h>
 
-#include <algorithm>
-#include <fstream>
+#include <optional>
+#include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace engine {
 
 // Layout asks for the same glyphs and pairs every frame; the cmap and kerning tables are slow to walk.
 struct FontFace::Impl {
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     stbtt_fontinfo info{};
     float unitsPerEm = 1.0f;
     int ascent = 0;
@@ -26,17 +27,16 @@ struct FontFace::Impl {
 };
 
 std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error) {
-    // Read whole in one go: a font is most of a megabyte.
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
-    auto impl = std::make_unique<Impl>();
-    impl->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(size, 0)));
-    if (size <= 0 || !file.seekg(0) || !file.read(reinterpret_cast<char*>(impl->bytes.data()), size)) {
+    std::optional<std::string> bytes = platform::Files::ReadWhole(path);
+    if (!bytes || bytes->empty()) {
         error = path + ": cannot open font";
         return nullptr;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
+    auto impl = std::make_unique<Impl>();
+    impl->bytes = std::move(*bytes);
+    const auto* data = reinterpret_cast<const unsigned char*>(impl->bytes.data());
+    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(&impl->info, data, offset)) {
         error = path + ": not a TrueType font";
         return nullptr;
     }

@@ -30,10 +30,9 @@ bool ParseFloat(std::string_view word, float& out) {
     return ec == std::errc{} && end == word.data() + word.size();
 }
 
-// A face corner: indices into the position, uv and normal lists, -1 where absent.
-// Built by appending: GCC 12 warns (-Wrestrict) wrongly on a literal plus a temporary string.
 std::string Quoted(std::string_view word) { return std::string("'").append(word).append("'"); }
 
+// A face corner: indices into the position, uv and normal lists, -1 where absent.
 struct Corner {
     int position = -1;
     int uv = -1;

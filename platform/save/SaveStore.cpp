@@ -22,7 +22,6 @@ namespace {
 constexpr const char* UNREADABLE_TAG = "unreadable";
 constexpr const char* LOAD_FAILED_TAG = "load-failed";
 
-// Built by appending: GCC 12 warns (-Wrestrict) wrongly on a literal plus a temporary string.
 std::string Quoted(std::string_view text) { return std::string("\"").append(text).append("\""); }
 
 }  // namespace
